@@ -9,8 +9,18 @@ inline constexpr int kBoardLeft = 117;
 inline constexpr int kBoardTop = 76;
 
 // Squares are stored column + 5 * row.
-constexpr int SquareIndex(int col, int row) { return col + kBoardSize * row; }
-constexpr int SquareLeft(int col) { return kBoardLeft + kSquarePitch * col; }
-constexpr int SquareTop(int row) { return kBoardTop + kSquarePitch * row; }
-constexpr int SquareCentreX(int col) { return SquareLeft(col) + kTileSize / 2; }
-constexpr int SquareCentreY(int row) { return SquareTop(row) + kTileSize / 2; }
+constexpr int SquareIndex(int col, int row) {
+    return col + kBoardSize * row;
+}
+constexpr int SquareLeft(int col) {
+    return kBoardLeft + kSquarePitch * col;
+}
+constexpr int SquareTop(int row) {
+    return kBoardTop + kSquarePitch * row;
+}
+constexpr int SquareCentreX(int col) {
+    return SquareLeft(col) + kTileSize / 2;
+}
+constexpr int SquareCentreY(int row) {
+    return SquareTop(row) + kTileSize / 2;
+}

@@ -23,3 +23,6 @@ void RemoveFromTray(int n);
 void ReturnToTray(int n);
 // True when n is one of the tray's numbers before the end mark.
 bool TrayHolds(int n);
+// True when some tray entry t satisfies lower < t < upper; the end mark never does, since
+// no upper bound exceeds it.
+bool TrayHasEntryBetween(int lower, int upper);

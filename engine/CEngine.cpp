@@ -1,0 +1,291 @@
+// The engine's protocol: one command a line, one response each, over a CGame.
+#include "CEngine.h"
+
+#include "ComputerCommands.h"
+#include "Tray.h"
+
+#include <array>
+#include <limits>
+#include <sstream>
+
+namespace {
+
+constexpr int kMaxLevel = 4;
+
+std::string Failure(const std::string& name, const std::string& message) {
+    return "? " + name + ": " + message;
+}
+
+std::string ArgumentCount(const std::string& name, const std::string& expected, std::size_t given) {
+    return Failure(name, "expected " + expected + ", got " + std::to_string(given) +
+                             (given == 1 ? " argument" : " arguments"));
+}
+
+// One numeric argument: its name in messages and the values it admits.
+struct Argument {
+    const char* label;
+    int low = std::numeric_limits<int>::min();
+    int high = std::numeric_limits<int>::max();
+};
+
+// Reads args[first..first+count) as numbers in their ranges; on failure, message says why.
+bool ReadNumbers(const CommandLine& command, std::size_t first, const Argument* args,
+                 std::size_t count, int* values, std::string& message) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string& token = command.args[first + i];
+        if (!ParseNumber(token, values[i])) {
+            message = Failure(command.name,
+                              std::string(args[i].label) + " is not a number: " + Printable(token));
+            return false;
+        }
+        if (values[i] < args[i].low || values[i] > args[i].high) {
+            message = Failure(command.name, std::string(args[i].label) + " must be " +
+                                                std::to_string(args[i].low) + " to " +
+                                                std::to_string(args[i].high) + ", got " + token);
+            return false;
+        }
+    }
+    return true;
+}
+
+// Reads nine different seeds from args[first..]; true with none when no seeds are given.
+bool ReadSeeds(const CommandLine& command, std::size_t first, bool& given,
+               std::array<int, kSeedCount>& seeds, std::string& message) {
+    given = command.args.size() > first;
+    if (!given)
+        return true;
+    static const Argument kSeeds[kSeedCount] = {{"S1", 1, 25}, {"S2", 1, 25}, {"S3", 1, 25},
+                                                {"S4", 1, 25}, {"S5", 1, 25}, {"S6", 1, 25},
+                                                {"S7", 1, 25}, {"S8", 1, 25}, {"S9", 1, 25}};
+    if (!ReadNumbers(command, first, kSeeds, kSeedCount, seeds.data(), message))
+        return false;
+    for (int i = 0; i < kSeedCount; ++i)
+        for (int j = 0; j < i; ++j)
+            if (seeds[i] == seeds[j]) {
+                message =
+                    Failure(command.name, "seed " + std::to_string(seeds[i]) + " is given twice");
+                return false;
+            }
+    return true;
+}
+
+std::string SeedCountMessage(const CommandLine& command, std::size_t fixed) {
+    const std::string fixedPart = fixed == 2 ? "2 arguments" : "no arguments";
+    return ArgumentCount(command.name,
+                         fixedPart + " or " + std::to_string(fixed + kSeedCount) + " with seeds",
+                         command.args.size());
+}
+
+std::string SquareToken(const CCell* square) {
+    if (!square || square->IsEmpty())
+        return ".";
+    return square->m_number == 0 ? "*" : std::to_string(square->m_number);
+}
+
+std::string BoundsToken(const CCell* square) {
+    if (!square || square->m_number != 0)
+        return "-";
+    return std::to_string(square->m_lower) + ":" + std::to_string(square->m_upper);
+}
+
+template <typename Token> void WriteBoard(std::ostringstream& out, const CGame& game, Token token) {
+    for (int row = 0; row < kBoardSize; ++row) {
+        out << '\n';
+        for (int col = 0; col < kBoardSize; ++col)
+            out << (col ? " " : "") << token(game.Cell(col, row));
+    }
+}
+
+} // namespace
+
+std::string CEngine::Execute(const CommandLine& command) {
+    using Handler = std::string (CEngine::*)(const CommandLine&);
+    static const std::pair<const char*, Handler> kCommands[] = {
+        {"new_match", &CEngine::NewMatch},
+        {"reset", &CEngine::Reset},
+        {"next_round", &CEngine::NextRound},
+        {"place", &CEngine::Place},
+        {"drop", &CEngine::Drop},
+        {"undo", &CEngine::Undo},
+        {"quit", &CEngine::Quit},
+    };
+    for (const auto& [name, handler] : kCommands)
+        if (command.name == name)
+            return (this->*handler)(command);
+    if (command.name == "show")
+        return Show(command);
+    if (command.name == "bounds")
+        return Bounds(command);
+    if (command.name == "think" || command.name == "genmove") {
+        if (command.args.size() > 1)
+            return ArgumentCount(command.name, "at most 1 argument", command.args.size());
+        return command.name == "think" ? Think(m_game, command.args)
+                                       : GenMove(m_game, command.args);
+    }
+    return "? unknown command: " + Printable(command.name);
+}
+
+std::string CEngine::NewMatch(const CommandLine& command) {
+    const std::size_t n = command.args.size();
+    if (n != 2 && n != 2 + kSeedCount)
+        return SeedCountMessage(command, 2);
+    static const Argument kArgs[] = {{"LEVEL", 0, kMaxLevel}, {"ROUNDS", 1, kMaxRounds}};
+    int values[2];
+    std::string message;
+    std::array<int, kSeedCount> seeds;
+    bool given = false;
+    if (!ReadNumbers(command, 0, kArgs, 2, values, message) ||
+        !ReadSeeds(command, 2, given, seeds, message))
+        return message;
+    if (given)
+        m_game.GiveSeeds(seeds);
+    m_game.NewMatch(values[0], values[1]);
+    m_game.NextRound();
+    m_game.StartRound();
+    return "=";
+}
+
+std::string CEngine::Reset(const CommandLine& command) {
+    const std::size_t n = command.args.size();
+    if (n != 0 && n != kSeedCount)
+        return SeedCountMessage(command, 0);
+    std::string message;
+    std::array<int, kSeedCount> seeds;
+    bool given = false;
+    if (!ReadSeeds(command, 0, given, seeds, message))
+        return message;
+    if (!m_game.IsMatchRunning())
+        return Failure(command.name, "no match has been set up");
+    if (given)
+        m_game.GiveSeeds(seeds);
+    m_game.StartRound();
+    return "=";
+}
+
+std::string CEngine::NextRound(const CommandLine& command) {
+    const std::size_t n = command.args.size();
+    if (n != 0 && n != kSeedCount)
+        return SeedCountMessage(command, 0);
+    std::string message;
+    std::array<int, kSeedCount> seeds;
+    bool given = false;
+    if (!ReadSeeds(command, 0, given, seeds, message))
+        return message;
+    if (!m_game.IsMatchRunning())
+        return Failure(command.name, "no match has been set up");
+    if (!m_game.IsBoardFull())
+        return Failure(command.name, "the round is still in play");
+    if (m_game.IsMatchOver())
+        return Failure(command.name, "the match is over");
+    if (given)
+        m_game.GiveSeeds(seeds);
+    m_game.NextRound();
+    m_game.StartRound();
+    return "=";
+}
+
+std::string CEngine::Place(const CommandLine& command) {
+    if (command.args.size() != 3)
+        return ArgumentCount(command.name, "3 arguments (COL ROW NUMBER)", command.args.size());
+    static const Argument kArgs[] = {{"COL"}, {"ROW"}, {"NUMBER"}};
+    int v[3];
+    std::string message;
+    if (!ReadNumbers(command, 0, kArgs, 3, v, message))
+        return message;
+    if (!RoundInPlay(command.name, message))
+        return message;
+    if (v[0] < 0 || v[0] >= kBoardSize || v[1] < 0 || v[1] >= kBoardSize)
+        return Failure(command.name, "square " + std::to_string(v[0]) + " " + std::to_string(v[1]) +
+                                         " is off the board");
+    return DropAt(command.name, SquareCentreX(v[0]), SquareCentreY(v[1]), v[2]);
+}
+
+std::string CEngine::Drop(const CommandLine& command) {
+    if (command.args.size() != 3)
+        return ArgumentCount(command.name, "3 arguments (X Y NUMBER)", command.args.size());
+    static const Argument kArgs[] = {{"X"}, {"Y"}, {"NUMBER"}};
+    int v[3];
+    std::string message;
+    if (!ReadNumbers(command, 0, kArgs, 3, v, message) || !RoundInPlay(command.name, message))
+        return message;
+    return DropAt(command.name, v[0], v[1], v[2]);
+}
+
+bool CEngine::RoundInPlay(const std::string& name, std::string& message) const {
+    if (!m_game.IsMatchRunning())
+        message = Failure(name, "no match has been set up");
+    else if (m_game.IsBoardFull())
+        message = Failure(name, "the board is full");
+    else
+        return true;
+    return false;
+}
+
+std::string CEngine::DropAt(const std::string& name, int x, int y, int number) {
+    if (!TrayHolds(number))
+        return Failure(name, std::to_string(number) + " is not in the tray");
+    g_heldNumber = number;
+    if (!m_game.Place(x, y))
+        return Failure(name, "refused");
+    int col = 0;
+    int row = 0;
+    CGame::PixelToSquare(x, y, col, row);
+    return "= " + std::to_string(number) + " " + std::to_string(col) + " " + std::to_string(row);
+}
+
+std::string CEngine::Undo(const CommandLine& command) {
+    if (!command.args.empty())
+        return ArgumentCount(command.name, "no arguments", command.args.size());
+    if (!m_game.CanUndo())
+        return Failure(command.name, "nothing can be undone");
+    m_game.Undo();
+    return "=";
+}
+
+std::string CEngine::Show(const CommandLine& command) const {
+    if (!command.args.empty())
+        return ArgumentCount(command.name, "no arguments", command.args.size());
+    std::ostringstream out;
+    out << "= round " << m_game.Round() << " rounds " << m_game.Rounds() << " level "
+        << m_game.Level() << " player " << m_game.Player();
+    WriteBoard(out, m_game, SquareToken);
+    out << "\ntray";
+    for (int i = 0; g_tray[i] != 0 && g_tray[i] != kEndMark; ++i)
+        out << ' ' << g_tray[i];
+    CScoreTable scores;
+    if (m_game.Scores())
+        scores = *m_game.Scores();
+    int a, b;
+    scores.GetRunning(a, b);
+    out << "\nrunning " << a << ' ' << b << "\nresults";
+    for (int side = 0; side < 2; ++side)
+        for (int round = 0; round < kMaxRounds; ++round)
+            out << ' ' << scores.m_results[side][round];
+    scores.GetTotals(a, b);
+    out << "\ntotals " << a << ' ' << b << "\nstate ";
+    if (!m_game.IsMatchRunning())
+        out << "none";
+    else if (!m_game.IsBoardFull())
+        out << "play";
+    else
+        out << (m_game.IsMatchOver() ? "match-over" : "round-over");
+    const bool undo = m_game.CanUndo();
+    out << " undo " << undo << " reset " << (m_game.IsMatchRunning() && !undo);
+    return out.str();
+}
+
+std::string CEngine::Bounds(const CommandLine& command) const {
+    if (!command.args.empty())
+        return ArgumentCount(command.name, "no arguments", command.args.size());
+    std::ostringstream out;
+    out << '=';
+    WriteBoard(out, m_game, BoundsToken);
+    return out.str();
+}
+
+std::string CEngine::Quit(const CommandLine& command) {
+    if (!command.args.empty())
+        return ArgumentCount(command.name, "no arguments", command.args.size());
+    m_quit = true;
+    return "=";
+}

@@ -1,0 +1,33 @@
+// The engine's protocol: one command a line, one response each, over a CGame.
+#pragma once
+
+#include "CGame.h"
+#include "CommandLine.h"
+
+#include <string>
+
+class CEngine {
+public:
+    // The response to one command, without its closing empty line.
+    std::string Execute(const CommandLine& command);
+    bool QuitRequested() const { return m_quit; }
+    const CGame& Game() const { return m_game; }
+
+private:
+    std::string NewMatch(const CommandLine& command);
+    std::string Reset(const CommandLine& command);
+    std::string NextRound(const CommandLine& command);
+    std::string Place(const CommandLine& command);
+    std::string Drop(const CommandLine& command);
+    std::string Undo(const CommandLine& command);
+    std::string Show(const CommandLine& command) const;
+    std::string Bounds(const CommandLine& command) const;
+    std::string Quit(const CommandLine& command);
+    // False, with the failure in message, unless a round is in play.
+    bool RoundInPlay(const std::string& name, std::string& message) const;
+    // Places number at a scene point once the round is known to be in play.
+    std::string DropAt(const std::string& name, int x, int y, int number);
+
+    CGame m_game;
+    bool m_quit = false;
+};

@@ -1,0 +1,230 @@
+// The match: the board, the side to move, rounds, scores and the undo history.
+#include "CGame.h"
+
+#include "Tray.h"
+
+#include <algorithm>
+#include <cassert>
+#include <chrono>
+
+namespace {
+
+// A line with no bounding pair yet imposes these; they differ from every real bound.
+constexpr int kNoLower = -1;
+constexpr int kNoUpper = 999;
+
+bool OnBoard(int col, int row) {
+    return col >= 0 && col < kBoardSize && row >= 0 && row < kBoardSize;
+}
+
+unsigned ClockSeed() {
+    return static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+} // namespace
+
+void CGame::NewMatch(int level, int rounds) {
+    assert(level >= 0 && level <= 4 && rounds >= 1 && rounds <= kMaxRounds);
+    m_scores.emplace();
+    m_round = 0;
+    m_rounds = rounds;
+    m_level = level;
+    m_seeds.Seed(ClockSeed());
+}
+
+void CGame::NextRound() {
+    ++m_round;
+}
+
+void CGame::GiveSeeds(const std::array<int, kSeedCount>& seeds) {
+    m_seeds.Give(seeds);
+}
+
+void CGame::StartRound() {
+    assert(m_scores && m_round >= 1);
+    RefillTray();
+    m_cells.emplace();
+    // Seeds are drawn column by column, each from what the draws before it left in the tray.
+    for (int col = 0; col < kBoardSize; ++col) {
+        for (int row = 0; row < kBoardSize; ++row) {
+            CCell& cell = At(col, row);
+            cell = CCell{};
+            cell.Init(col, row);
+            if (col % 2 == 0 && row % 2 == 0)
+                cell.Attach(kDrawSeed, m_seeds);
+        }
+    }
+    m_seeds.EndDeal();
+    UpdateBlockers();
+    ClearHistory();
+    m_scores->SetRunning(0, 0);
+    m_player = (m_round - 1) % 2;
+}
+
+bool CGame::PixelToSquare(int x, int y, int& col, int& row) {
+    // Wide arithmetic: the engine hands in any 32-bit point.
+    const long long dx = static_cast<long long>(x) - kBoardLeft;
+    const long long dy = static_cast<long long>(y) - kBoardTop;
+    const long long extent = (kBoardSize - 1) * kSquarePitch + kTileSize;
+    if (dx < 0 || dx >= extent || dy < 0 || dy >= extent)
+        return false;
+    const int c = static_cast<int>(dx / kSquarePitch);
+    const int r = static_cast<int>(dy / kSquarePitch);
+    // The three-pixel gaps between tiles belong to no square.
+    if (dx - kSquarePitch * c >= kTileSize || dy - kSquarePitch * r >= kTileSize)
+        return false;
+    col = c;
+    row = r;
+    return true;
+}
+
+bool CGame::Place(int x, int y) {
+    const int n = g_heldNumber;
+    g_heldNumber = 0;
+    int col = 0;
+    int row = 0;
+    if (!PixelToSquare(x, y, col, row) || !CanDrop(col, row, n))
+        return false;
+    At(col, row).Attach(n);
+    RemoveFromTray(n);
+    UpdateBlockers();
+    PushHistory(col, row, n, m_player);
+    // The blocker pass may close the last empty squares itself, so the number that
+    // finishes the board is not always placed on the last square that was empty.
+    if (IsBoardFull()) {
+        m_finishX = x;
+        m_finishY = y;
+        m_scores->Add(2 * n, m_player);
+        m_scores->RecordRound(m_round);
+    } else {
+        m_scores->Add(n, m_player);
+        m_player = m_player == 0 ? 1 : 0;
+    }
+    return true;
+}
+
+bool CGame::PlayerLeads(int& total0, int& total1) const {
+    total0 = total1 = 0;
+    if (m_scores)
+        m_scores->GetTotals(total0, total1);
+    return total0 >= total1;
+}
+
+void CGame::LineInterval(int col, int row, int dc, int dr, int& lower, int& upper) const {
+    lower = kNoLower;
+    upper = kNoUpper;
+    const int c0 = col - dc, r0 = row - dr, c1 = col + dc, r1 = row + dr;
+    if (!OnBoard(c0, r0) || !OnBoard(c1, r1) || !HasPiece(c0, r0) || !HasPiece(c1, r1))
+        return;
+    const int a = At(c0, r0).m_number;
+    const int b = At(c1, r1).m_number;
+    if (a == 0 || b == 0) {
+        // A blocker on the line lets the line admit every number.
+        lower = 0;
+        upper = kEndMark;
+        return;
+    }
+    lower = std::min(a, b);
+    upper = std::max(a, b);
+}
+
+void CGame::ComputeBounds(int col, int row) {
+    CCell& square = At(col, row);
+    square.m_lower = 0;
+    square.m_upper = 0;
+    int lv, uv, lh, uh;
+    LineInterval(col, row, 0, 1, lv, uv);
+    LineInterval(col, row, 1, 0, lh, uh);
+    if (lv != lh)
+        square.m_lower = std::max(lv, lh);
+    if (uv != uh)
+        square.m_upper = std::min(uv, uh);
+    else if (uv == kEndMark)
+        square.m_upper = kEndMark;
+}
+
+bool CGame::CanDrop(int col, int row, int number) const {
+    if (!m_cells || !OnBoard(col, row))
+        return false;
+    const CCell& square = At(col, row);
+    return square.IsEmpty() && square.m_lower <= number && number <= square.m_upper;
+}
+
+void CGame::UpdateBlockers() {
+    for (int col = 0; col < kBoardSize; ++col) {
+        for (int row = 0; row < kBoardSize; ++row) {
+            CCell& square = At(col, row);
+            if (square.m_number != 0)
+                continue;
+            ComputeBounds(col, row);
+            // A blocker is never final: it goes when its square is open or fits again.
+            if (square.m_upper == 0 || TrayHasEntryBetween(square.m_lower, square.m_upper))
+                square.Detach();
+            else
+                square.Attach(0);
+        }
+    }
+    // Squares visited before a blocker set in this pass see it only now.
+    for (int col = 0; col < kBoardSize; ++col)
+        for (int row = 0; row < kBoardSize; ++row)
+            if (At(col, row).m_number == 0)
+                ComputeBounds(col, row);
+}
+
+bool CGame::IsBoardFull() const {
+    if (!m_cells)
+        return false;
+    return std::none_of(m_cells->begin(), m_cells->end(),
+                        [](const CCell& square) { return square.IsEmpty(); });
+}
+
+void CGame::PushHistory(int col, int row, int number, int player) {
+    assert(m_historyCount < kSquareCount);
+    HistoryEntry& entry = m_historyStore[m_historyCount++];
+    entry = HistoryEntry{col, row, number, player, m_history, nullptr};
+    m_history = &entry;
+}
+
+void CGame::ClearHistory() {
+    m_historyCount = 0;
+    m_history = nullptr;
+}
+
+bool CGame::CanUndo() const {
+    if (!m_history)
+        return false;
+    // Against the computer the person's move and the computer's reply go back together.
+    return m_level == 0 || m_history->older != nullptr;
+}
+
+HistoryEntry CGame::TakeBack() {
+    assert(m_history);
+    const HistoryEntry entry = *m_history;
+    m_scores->Subtract(entry.number, entry.player);
+    At(entry.col, entry.row).Detach();
+    m_history = entry.older;
+    --m_historyCount;
+    ReturnToTray(entry.number);
+    return entry;
+}
+
+bool CGame::Undo() {
+    assert(CanUndo());
+    // The finishing move scored twice and recorded the round: take both back.
+    if (IsBoardFull()) {
+        m_scores->Subtract(m_history->number, m_history->player);
+        m_scores->ClearRound(m_round);
+    }
+    HistoryEntry last = TakeBack();
+    if (m_level != 0 && last.player != 0)
+        last = TakeBack();
+    UpdateBlockers();
+    m_player = last.player;
+    return true;
+}
+
+const CCell* CGame::Cell(int col, int row) const {
+    if (!m_cells || !OnBoard(col, row))
+        return nullptr;
+    return &At(col, row);
+}
