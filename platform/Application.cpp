@@ -1,0 +1,28 @@
+// The application object on QApplication: one per run, with the program's title.
+#include "Application.h"
+
+#include <QApplication>
+#include <QFont>
+
+struct Application::Impl {
+    Impl(int& argc, char** argv) : app(argc, argv) {}
+    QApplication app;
+};
+
+Application::Application(int& argc, char** argv, const std::string& title)
+    : m_impl(std::make_unique<Impl>(argc, argv)) {
+    QApplication::setApplicationName(QString::fromStdString(title));
+    // Captions stay exactly as the program sets them, with no application name added.
+    QApplication::setApplicationDisplayName(QString());
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+}
+
+Application::~Application() = default;
+
+std::string Application::Title() {
+    return QCoreApplication::applicationName().toStdString();
+}
+
+int Application::Run() {
+    return QApplication::exec();
+}

@@ -1,0 +1,215 @@
+// The main window on QMainWindow: menu, toolbar and accelerators built from the resource tables.
+#include "FrameWindow.h"
+
+#include "CommandTable.h"
+#include "ResourceLocation.h"
+#include "UiResource.h"
+#include "Window.h"
+#include "WindowImpl.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QToolBar>
+
+#include <map>
+
+namespace {
+
+// Classic toolbar bitmaps paint the button face in light grey; it shows the real face here.
+constexpr QRgb kButtonFace = qRgb(192, 192, 192);
+
+QString ToolTipOf(int commandId) {
+    return LoadString(commandId).section(u'\n', 1);
+}
+
+} // namespace
+
+struct FrameWindow::Impl {
+    explicit Impl(CommandTable& table) : commands(table) {}
+
+    QAction* ActionFor(int id, const QString& text);
+    void Run(int id);
+    void Refresh();
+    bool AddMenuItems(QMenu& menu, const std::vector<QStringList>& lines, size_t& next);
+    void FixOuterSize();
+
+    CommandTable& commands;
+    QMainWindow window;
+    QToolBar* toolBar = nullptr;
+    Window* view = nullptr;
+    std::map<int, QAction*> actions;
+};
+
+QAction* FrameWindow::Impl::ActionFor(int id, const QString& text) {
+    QAction*& action = actions[id];
+    if (!action) {
+        action = new QAction(text, &window);
+        QObject::connect(action, &QAction::triggered, &window, [this, id] { Run(id); });
+    } else if (!text.isEmpty()) {
+        action->setText(text);
+    }
+    return action;
+}
+
+void FrameWindow::Impl::Run(int id) {
+    if (commands.State(id).IsEnabled())
+        commands.Execute(id);
+    Refresh();
+}
+
+void FrameWindow::Impl::Refresh() {
+    for (auto& [actionId, action] : actions) {
+        const CCmdUI state = commands.State(actionId);
+        action->setEnabled(state.IsEnabled());
+        action->setCheckable(state.IsChecked());
+        action->setChecked(state.IsChecked());
+    }
+}
+
+// Reads menu lines up to the "end" that closes this menu.
+bool FrameWindow::Impl::AddMenuItems(QMenu& menu, const std::vector<QStringList>& lines,
+                                     size_t& next) {
+    while (next < lines.size()) {
+        const QStringList& words = lines[next++];
+        if (words[0] == u"end")
+            return true;
+        if (words[0] == u"separator") {
+            menu.addSeparator();
+        } else if (words[0] == u"popup" && words.size() == 2) {
+            QMenu* sub = menu.addMenu(words[1]);
+            QObject::connect(sub, &QMenu::aboutToShow, &window, [this] { Refresh(); });
+            if (!AddMenuItems(*sub, lines, next))
+                return false;
+        } else if (words[0] == u"item" && words.size() == 3) {
+            menu.addAction(ActionFor(words[1].toInt(), words[2]));
+        } else {
+            return false;
+        }
+    }
+    return false;
+}
+
+void FrameWindow::Impl::FixOuterSize() {
+    if (!view)
+        return;
+    window.setMinimumSize(0, 0);
+    window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    window.adjustSize();
+    window.setFixedSize(window.sizeHint());
+}
+
+FrameWindow::FrameWindow(CommandTable& commands) : m_impl(std::make_unique<Impl>(commands)) {
+    m_impl->window.setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+}
+
+FrameWindow::~FrameWindow() = default;
+
+void FrameWindow::SetCaption(const std::string& caption) {
+    m_impl->window.setWindowTitle(QString::fromStdString(caption));
+}
+
+bool FrameWindow::LoadMenu(int menuId) {
+    const auto lines = ReadUiResource(QStringLiteral("menu%1.txt").arg(menuId));
+    if (!lines)
+        return false;
+    QMenuBar* bar = m_impl->window.menuBar();
+    size_t next = 0;
+    while (next < lines->size()) {
+        const QStringList& words = (*lines)[next++];
+        if (words[0] != u"popup" || words.size() != 2)
+            return false;
+        QMenu* menu = bar->addMenu(words[1]);
+        QObject::connect(menu, &QMenu::aboutToShow, &m_impl->window, [this] { m_impl->Refresh(); });
+        if (!m_impl->AddMenuItems(*menu, *lines, next))
+            return false;
+    }
+    m_impl->FixOuterSize();
+    return true;
+}
+
+bool FrameWindow::LoadAccelerators(int acceleratorsId) {
+    const auto lines = ReadUiResource(QStringLiteral("accel%1.txt").arg(acceleratorsId));
+    if (!lines)
+        return false;
+    for (const QStringList& words : *lines) {
+        if (words.size() != 3 || words[0] != u"key")
+            return false;
+        const int id = words[2].toInt();
+        auto* key = new QAction(&m_impl->window);
+        key->setShortcut(QKeySequence(words[1]));
+        QObject::connect(key, &QAction::triggered, &m_impl->window,
+                         [this, id] { m_impl->Run(id); });
+        m_impl->window.addAction(key);
+    }
+    return true;
+}
+
+bool FrameWindow::CreateToolBar(int toolbarId) {
+    const auto lines = ReadUiResource(QStringLiteral("toolbar%1.txt").arg(toolbarId));
+    if (!lines || lines->empty() || lines->front().size() != 4 || lines->front()[0] != u"bitmap")
+        return false;
+    const QStringList& head = lines->front();
+    QImage strip(PictureResource(head[1].toInt()));
+    const int width = head[2].toInt();
+    const int height = head[3].toInt();
+    if (strip.isNull() || width <= 0 || height <= 0)
+        return false;
+    auto* bar = new QToolBar(&m_impl->window);
+    bar->setObjectName(QStringLiteral("toolbar%1").arg(toolbarId));
+    bar->setAllowedAreas(Qt::AllToolBarAreas);
+    bar->setIconSize(QSize(width, height));
+    int index = 0;
+    for (auto line = lines->begin() + 1; line != lines->end(); ++line, ++index) {
+        if (line->size() != 2 || (*line)[0] != u"button")
+            return false;
+        const int id = (*line)[1].toInt();
+        QPixmap face = QPixmap::fromImage(strip.copy(index * width, 0, width, height));
+        face.setMask(face.createMaskFromColor(QColor(kButtonFace)));
+        QAction* action = m_impl->ActionFor(id, QString());
+        action->setIcon(QIcon(face));
+        action->setToolTip(ToolTipOf(id));
+        bar->addAction(action);
+    }
+    m_impl->toolBar = bar;
+    m_impl->window.addToolBar(Qt::TopToolBarArea, bar);
+    m_impl->FixOuterSize();
+    return true;
+}
+
+void FrameWindow::ShowToolBar(bool visible) {
+    if (m_impl->toolBar)
+        m_impl->toolBar->setVisible(visible);
+}
+
+bool FrameWindow::IsToolBarVisible() const {
+    return m_impl->toolBar && !m_impl->toolBar->isHidden();
+}
+
+void FrameWindow::SetView(Window& view) {
+    m_impl->view = &view;
+    ViewWidget* widget = view.impl().widget;
+    widget->setMinimumSize(0, 0);
+    widget->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    m_impl->window.setCentralWidget(widget);
+    view.SetAfterDraw([this] { UpdateCommandStates(); });
+    m_impl->FixOuterSize();
+}
+
+void FrameWindow::Show() {
+    m_impl->window.show();
+    UpdateCommandStates();
+    if (m_impl->view) {
+        m_impl->view->Invalidate();
+        m_impl->view->UpdateWindow();
+    }
+}
+
+void FrameWindow::Close() {
+    m_impl->window.close();
+}
+
+void FrameWindow::UpdateCommandStates() {
+    m_impl->Refresh();
+}

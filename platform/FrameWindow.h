@@ -1,0 +1,41 @@
+// The main window: caption, menu, accelerators and a docking toolbar around the view's window.
+#pragma once
+
+#include <memory>
+#include <string>
+
+class CommandTable;
+class Window;
+
+class FrameWindow {
+public:
+    // Menu items, toolbar buttons and accelerators run the commands of this table.
+    explicit FrameWindow(CommandTable& commands);
+    ~FrameWindow();
+    FrameWindow(const FrameWindow&) = delete;
+    FrameWindow& operator=(const FrameWindow&) = delete;
+
+    void SetCaption(const std::string& caption);
+    // Each reads its table from the program's resources; false when it is missing or broken.
+    bool LoadMenu(int menuId);
+    bool LoadAccelerators(int acceleratorsId);
+    // A toolbar docked at the top, dockable on any side and floatable, with tooltips from the
+    // string table.
+    bool CreateToolBar(int toolbarId);
+    void ShowToolBar(bool visible);
+    bool IsToolBarVisible() const;
+    // The view fills the client area; the outer size is fixed so that, with the toolbar
+    // docked at the top, the view gets exactly its own size.
+    void SetView(Window& view);
+    // Shows the window and runs the view's first drawing at once.
+    void Show();
+    void Close();
+    // Asks every command of the menu and toolbar for its state.
+    void UpdateCommandStates();
+
+    struct Impl;
+    Impl& impl() { return *m_impl; }
+
+private:
+    std::unique_ptr<Impl> m_impl;
+};

@@ -1,0 +1,34 @@
+// Message boxes on QMessageBox, captioned with the application's title.
+#include "MessageBox.h"
+
+#include "Application.h"
+#include "ModalOwner.h"
+
+#include <QMessageBox>
+
+namespace {
+
+QMessageBox::Icon ToQIcon(MessageIcon icon) {
+    switch (icon) {
+    case MessageIcon::Warning:
+        return QMessageBox::Warning;
+    case MessageIcon::Question:
+        return QMessageBox::Question;
+    case MessageIcon::Information:
+        break;
+    }
+    return QMessageBox::Information;
+}
+
+} // namespace
+
+int MessageBox(const std::string& text, MessageButtons buttons, MessageIcon icon) {
+    QMessageBox box(ToQIcon(icon), QString::fromStdString(Application::Title()),
+                    QString::fromStdString(text),
+                    buttons == MessageButtons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel
+                                                        : QMessageBox::Ok,
+                    VisibleMainWindow());
+    box.setEscapeButton(buttons == MessageButtons::OkCancel ? QMessageBox::Cancel
+                                                            : QMessageBox::Ok);
+    return box.exec() == QMessageBox::Ok ? IDOK : IDCANCEL;
+}

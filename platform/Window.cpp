@@ -1,0 +1,130 @@
+// The view's window: OnDraw runs from a queued call on the retained image, never in paintEvent.
+#include "Window.h"
+
+#include "Surface.h"
+#include "SurfaceImpl.h"
+#include "WindowImpl.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+// A surface on the window's own image; the constructor it needs is reserved to the layer.
+class WindowSurface : public Surface {
+public:
+    explicit WindowSurface(std::unique_ptr<Impl> impl) : Surface(std::move(impl)) {}
+};
+
+// Each change is pushed to the screen at once, as drawing on a window's surface would be.
+std::unique_ptr<Surface> SurfaceOn(QPointer<ViewWidget> widget) {
+    return std::make_unique<WindowSurface>(
+        std::make_unique<Surface::Impl>(widget->image, [widget](const QRect& area) {
+            if (widget)
+                widget->repaint(area);
+        }));
+}
+
+} // namespace
+
+ViewWidget::ViewWidget(Window::Impl& owner, int width, int height)
+    : image(width, height, QImage::Format_RGB32), m_owner(owner) {
+    image.fill(Qt::black);
+    setFixedSize(width, height);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ViewWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawImage(0, 0, image);
+    // Room the scene does not cover, when the toolbar is hidden, shows the window's ground.
+    const QRegion rest = QRegion(rect()) - QRegion(image.rect());
+    for (const QRect& part : rest)
+        painter.fillRect(part, palette().window());
+}
+
+void ViewWidget::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && m_owner.client)
+        m_owner.client->OnLButtonDown(event->position().toPoint().x(),
+                                      event->position().toPoint().y());
+}
+
+void ViewWidget::mouseMoveEvent(QMouseEvent* event) {
+    if (m_owner.client)
+        m_owner.client->OnMouseMove(event->position().toPoint().x(),
+                                    event->position().toPoint().y());
+}
+
+void ViewWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && m_owner.client)
+        m_owner.client->OnLButtonUp(event->position().toPoint().x(),
+                                    event->position().toPoint().y());
+}
+
+Window::Impl::Impl(int width, int height) : widget(new ViewWidget(*this, width, height)) {
+    widget->setMouseTracking(true);
+}
+
+Window::Impl::~Impl() {
+    delete widget.data();
+}
+
+void Window::Impl::Draw() {
+    drawPending = false;
+    if (!client || !widget)
+        return;
+    client->OnDraw(*SurfaceOn(widget));
+    if (afterDraw)
+        afterDraw();
+}
+
+Window::Window(int width, int height) : m_impl(std::make_unique<Impl>(width, height)) {}
+Window::~Window() = default;
+
+void Window::SetClient(WindowClient* client) {
+    m_impl->client = client;
+}
+void Window::SetAfterDraw(std::function<void()> afterDraw) {
+    m_impl->afterDraw = std::move(afterDraw);
+}
+
+std::unique_ptr<Surface> Window::ClientSurface() {
+    return SurfaceOn(m_impl->widget);
+}
+
+void Window::Invalidate() {
+    if (m_impl->drawPending)
+        return;
+    m_impl->drawPending = true;
+    QMetaObject::invokeMethod(
+        m_impl->widget,
+        [impl = m_impl.get()] {
+            if (impl->drawPending)
+                impl->Draw();
+        },
+        Qt::QueuedConnection);
+}
+
+void Window::UpdateWindow() {
+    if (m_impl->drawPending)
+        m_impl->Draw();
+}
+
+void Window::SetCapture() {
+    m_impl->captured = true;
+    if (m_impl->widget->isVisible())
+        m_impl->widget->grabMouse();
+}
+
+void Window::ReleaseCapture() {
+    if (m_impl->captured && m_impl->widget->isVisible())
+        m_impl->widget->releaseMouse();
+    m_impl->captured = false;
+}
+
+int Window::Width() const {
+    return m_impl->widget->width();
+}
+int Window::Height() const {
+    return m_impl->widget->height();
+}

@@ -1,0 +1,51 @@
+// The view's window: its client area in scene pixels, drawn by the view and fed its mouse input.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+class Surface;
+
+// What a window asks of the view that lives in it.
+class WindowClient {
+public:
+    virtual ~WindowClient() = default;
+    // Draws the whole client area; called outside any paint request, so it may animate,
+    // sleep and open modal dialogs.
+    virtual void OnDraw(Surface& window) = 0;
+    virtual void OnLButtonDown(int x, int y) = 0;
+    virtual void OnMouseMove(int x, int y) = 0;
+    virtual void OnLButtonUp(int x, int y) = 0;
+};
+
+class Window {
+public:
+    // A window whose client area is width x height pixels, not yet shown.
+    Window(int width, int height);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    void SetClient(WindowClient* client);
+    // Called after every run of the client's OnDraw (menu and toolbar states follow it).
+    void SetAfterDraw(std::function<void()> afterDraw);
+
+    // A surface on the client area; what is drawn on it reaches the screen at once.
+    std::unique_ptr<Surface> ClientSurface();
+    // Asks for the client's OnDraw; several requests before it runs give one call.
+    void Invalidate();
+    // Runs a pending OnDraw now.
+    void UpdateWindow();
+    // Keeps the mouse input with this window while a button is held.
+    void SetCapture();
+    void ReleaseCapture();
+
+    int Width() const;
+    int Height() const;
+
+    struct Impl;
+    Impl& impl() { return *m_impl; }
+
+private:
+    std::unique_ptr<Impl> m_impl;
+};
