@@ -250,7 +250,8 @@ std::string CEngine::Show(const CommandLine& command) const {
         << m_game.Level() << " player " << m_game.Player();
     WriteBoard(out, m_game, SquareToken);
     out << "\ntray";
-    for (int i = 0; g_tray[i] != 0 && g_tray[i] != kEndMark; ++i)
+    // The tray is the match's: before the first match there is none to show.
+    for (int i = 0; m_game.IsMatchRunning() && g_tray[i] != 0 && g_tray[i] != kEndMark; ++i)
         out << ' ' << g_tray[i];
     CScoreTable scores;
     if (m_game.Scores())

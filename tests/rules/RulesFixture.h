@@ -1,0 +1,20 @@
+// Helpers for rules tests: dealing given seeds and placing numbers square by square.
+#pragma once
+
+#include "CGame.h"
+
+#include <array>
+#include <string>
+
+using Seeds = std::array<int, kSeedCount>;
+
+// New match at level with rounds, round 1 dealt with the given seeds.
+void StartMatch(CGame& game, int level, int rounds, const Seeds& seeds);
+// Holds n and drops it on the centre of (col, row) for the side to move.
+bool PlaceAt(CGame& game, int col, int row, int n);
+// Everything a player could observe: board, blockers, bounds, tray, scores, turn and round.
+std::string Snapshot(const CGame& game);
+// The tray's numbers before the end mark.
+std::string TrayText();
+// Whether any empty square accepts some tray number under the strict fitting rule.
+bool SomeSquareAcceptsSomeNumber(const CGame& game);

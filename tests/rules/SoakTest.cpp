@@ -1,0 +1,174 @@
+// Seeded random matches through the rules, checking the game's invariants after every step.
+#include "RulesFixture.h"
+#include "Tray.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <random>
+#include <vector>
+
+namespace {
+
+// KAZURO_SOAK_SEED replays a run; KAZURO_SOAK_MATCHES sets its length.
+unsigned long EnvNumber(const char* name, unsigned long fallback) {
+    const char* text = std::getenv(name);
+    return text && *text ? std::strtoul(text, nullptr, 10) : fallback;
+}
+
+struct Placed {
+    int side;
+    int number;
+};
+
+class Soak {
+public:
+    explicit Soak(unsigned seed) : m_random(seed) {}
+
+    void PlayMatch() {
+        const int level = Pick(5);
+        m_game.NewMatch(level, 1 + Pick(4));
+        m_game.NextRound();
+        Deal();
+        for (int step = 0; step < 400 && !Finished(); ++step) {
+            Step();
+            CheckInvariants();
+            if (::testing::Test::HasFailure())
+                return;
+        }
+    }
+
+private:
+    int Pick(int count) { return static_cast<int>(m_random() % static_cast<unsigned>(count)); }
+
+    bool Finished() const { return m_game.IsBoardFull() && m_game.IsMatchOver(); }
+
+    void Deal() {
+        if (Pick(4) == 0)
+            m_game.GiveSeeds(RandomSeeds());
+        m_game.StartRound();
+        m_placed.clear();
+        m_before.clear();
+    }
+
+    Seeds RandomSeeds() {
+        std::vector<int> numbers;
+        for (int n = 1; n <= 25; ++n)
+            numbers.push_back(n);
+        std::shuffle(numbers.begin(), numbers.end(), m_random);
+        Seeds seeds;
+        std::copy_n(numbers.begin(), kSeedCount, seeds.begin());
+        return seeds;
+    }
+
+    void Step() {
+        if (m_game.IsBoardFull()) {
+            if (m_game.CanUndo() && Pick(3) == 0)
+                return UndoAndCheck();
+            m_game.NextRound();
+            return Deal();
+        }
+        const int choice = Pick(20);
+        if (choice == 0 && m_game.IsMatchRunning() && !m_game.CanUndo())
+            return Deal();
+        if (choice <= 2 && m_game.CanUndo())
+            return UndoAndCheck();
+        if (choice <= 5)
+            return RandomDrop();
+        LegalDrop();
+    }
+
+    void LegalDrop() {
+        std::vector<std::pair<int, int>> moves;
+        for (int col = 0; col < 5; ++col)
+            for (int row = 0; row < 5; ++row)
+                for (int i = 0; g_tray[i] != kEndMark; ++i)
+                    if (m_game.CanDrop(col, row, g_tray[i]))
+                        moves.emplace_back(SquareIndex(col, row), g_tray[i]);
+        ASSERT_FALSE(moves.empty());
+        const auto [square, n] = moves[Pick(static_cast<int>(moves.size()))];
+        const int side = m_game.Player();
+        m_before.push_back(Snapshot(m_game));
+        ASSERT_TRUE(PlaceAt(m_game, square % 5, square / 5, n));
+        m_placed.push_back({side, n});
+    }
+
+    // A tray number dropped anywhere in and around the scene; a refusal changes nothing.
+    void RandomDrop() {
+        const int count = TrayCount() - 1;
+        const int n = count > 0 ? g_tray[Pick(count)] : 1;
+        const int x = Pick(360) - 16;
+        const int y = Pick(380) - 16;
+        const std::string before = Snapshot(m_game);
+        const int side = m_game.Player();
+        g_heldNumber = n;
+        if (m_game.Place(x, y)) {
+            m_before.push_back(before);
+            m_placed.push_back({side, n});
+        } else {
+            EXPECT_EQ(Snapshot(m_game), before) << "a refused drop changed the game";
+        }
+        EXPECT_EQ(g_heldNumber, 0);
+    }
+
+    void UndoAndCheck() {
+        const bool two = m_game.Level() != 0 && m_placed.back().side != 0;
+        const std::size_t back = two ? 2 : 1;
+        ASSERT_GE(m_before.size(), back);
+        const std::string expected = m_before[m_before.size() - back];
+        ASSERT_TRUE(m_game.Undo());
+        EXPECT_EQ(Snapshot(m_game), expected) << "undo did not restore the earlier position";
+        m_before.resize(m_before.size() - back);
+        m_placed.resize(m_placed.size() - back);
+    }
+
+    void CheckInvariants() {
+        CheckTray();
+        if (!m_game.IsBoardFull()) {
+            EXPECT_TRUE(SomeSquareAcceptsSomeNumber(m_game)) << "a side would have to pass";
+        }
+        int expected[2] = {0, 0};
+        for (const Placed& move : m_placed)
+            expected[move.side] += move.number;
+        if (m_game.IsBoardFull() && !m_placed.empty())
+            expected[m_placed.back().side] += m_placed.back().number;
+        int a, b;
+        m_game.Scores()->GetRunning(a, b);
+        EXPECT_EQ(a, expected[0]);
+        EXPECT_EQ(b, expected[1]);
+    }
+
+    void CheckTray() {
+        std::vector<bool> onBoard(26, false);
+        for (int i = 0; i < kSquareCount; ++i)
+            onBoard[m_game.Cell(i % 5, i / 5)->m_number] = true;
+        int i = 0;
+        for (int n = 1; n <= 25; ++n) {
+            if (onBoard[n])
+                continue;
+            ASSERT_EQ(g_tray[i], n) << "tray slot " << i;
+            ++i;
+        }
+        ASSERT_EQ(g_tray[i++], kEndMark);
+        for (; i < kTraySlots; ++i)
+            ASSERT_EQ(g_tray[i], 0) << "tray slot " << i;
+    }
+
+    std::mt19937 m_random;
+    CGame m_game;
+    std::vector<Placed> m_placed;
+    std::vector<std::string> m_before;
+};
+
+} // namespace
+
+TEST(Soak, RandomMatchesKeepTheTrayScoresAndUndoConsistent) {
+    const unsigned seed =
+        static_cast<unsigned>(EnvNumber("KAZURO_SOAK_SEED", std::random_device{}()));
+    const unsigned long matches = EnvNumber("KAZURO_SOAK_MATCHES", 3000);
+    std::cout << "soak seed " << seed << " (replay with KAZURO_SOAK_SEED=" << seed << "), "
+              << matches << " matches\n";
+    Soak soak(seed);
+    for (unsigned long match = 0; match < matches && !HasFailure(); ++match)
+        soak.PlayMatch();
+}
