@@ -106,23 +106,23 @@ std::string CEngine::Execute(const CommandLine& command) {
         {"next_round", &CEngine::NextRound},
         {"place", &CEngine::Place},
         {"drop", &CEngine::Drop},
+        {"think", &CEngine::Computer},
+        {"genmove", &CEngine::Computer},
         {"undo", &CEngine::Undo},
+        {"show", &CEngine::Show},
+        {"bounds", &CEngine::Bounds},
         {"quit", &CEngine::Quit},
     };
     for (const auto& [name, handler] : kCommands)
         if (command.name == name)
             return (this->*handler)(command);
-    if (command.name == "show")
-        return Show(command);
-    if (command.name == "bounds")
-        return Bounds(command);
-    if (command.name == "think" || command.name == "genmove") {
-        if (command.args.size() > 1)
-            return ArgumentCount(command.name, "at most 1 argument", command.args.size());
-        return command.name == "think" ? Think(m_game, command.args)
-                                       : GenMove(m_game, command.args);
-    }
     return "? unknown command: " + Printable(command.name);
+}
+
+std::string CEngine::Computer(const CommandLine& command) {
+    if (command.args.size() > 1)
+        return ArgumentCount(command.name, "at most 1 argument", command.args.size());
+    return command.name == "think" ? Think(m_game, command.args) : GenMove(m_game, command.args);
 }
 
 std::string CEngine::NewMatch(const CommandLine& command) {
@@ -242,7 +242,7 @@ std::string CEngine::Undo(const CommandLine& command) {
     return "=";
 }
 
-std::string CEngine::Show(const CommandLine& command) const {
+std::string CEngine::Show(const CommandLine& command) {
     if (!command.args.empty())
         return ArgumentCount(command.name, "no arguments", command.args.size());
     std::ostringstream out;
@@ -275,7 +275,7 @@ std::string CEngine::Show(const CommandLine& command) const {
     return out.str();
 }
 
-std::string CEngine::Bounds(const CommandLine& command) const {
+std::string CEngine::Bounds(const CommandLine& command) {
     if (!command.args.empty())
         return ArgumentCount(command.name, "no arguments", command.args.size());
     std::ostringstream out;

@@ -20,8 +20,9 @@ private:
     std::string Place(const CommandLine& command);
     std::string Drop(const CommandLine& command);
     std::string Undo(const CommandLine& command);
-    std::string Show(const CommandLine& command) const;
-    std::string Bounds(const CommandLine& command) const;
+    std::string Computer(const CommandLine& command);
+    std::string Show(const CommandLine& command);
+    std::string Bounds(const CommandLine& command);
     std::string Quit(const CommandLine& command);
     // False, with the failure in message, unless a round is in play.
     bool RoundInPlay(const std::string& name, std::string& message) const;
