@@ -1,0 +1,92 @@
+// Sets the New Game box from the view's settings and writes every change of a control back.
+#include "CNewGameDlg.h"
+
+#include <string>
+
+namespace {
+
+constexpr int kNewGameTemplate = 200;
+
+constexpr int IDC_VS_COMPUTER = 1000;
+constexpr int IDC_VS_MAN = 1001;
+constexpr int IDC_LEVEL_SLIDER = 1002;
+constexpr int IDC_ROUNDS_SLIDER = 1003;
+constexpr int IDC_ROUNDS_NUMBER = 1004;
+constexpr int IDC_LEVEL_NUMBER = 1005;
+constexpr int IDC_LEVEL_CAPTION = 1006;
+constexpr int IDC_UNDO_ON = 1007;
+constexpr int IDC_UNDO_OFF = 1008;
+constexpr int IDC_NAVI_ON = 1009;
+constexpr int IDC_NAVI_OFF = 1010;
+
+constexpr int kLowestLevel = 1;
+constexpr int kHighestLevel = 4;
+constexpr int kFewestRounds = 1;
+constexpr int kMostRounds = 4;
+
+} // namespace
+
+CNewGameDlg::CNewGameDlg(int* pLevel, int* pRounds, int* pUndo, int* pNavi)
+    : Dialog(kNewGameTemplate), m_pLevel(pLevel), m_pRounds(pRounds), m_pUndo(pUndo),
+      m_pNavi(pNavi) {}
+
+bool CNewGameDlg::OnInitDialog() {
+    Dialog::OnInitDialog();
+    SetRange(IDC_ROUNDS_SLIDER, kFewestRounds, kMostRounds);
+    SetPos(IDC_ROUNDS_SLIDER, *m_pRounds);
+    SetText(IDC_ROUNDS_NUMBER, std::to_string(*m_pRounds));
+
+    SetRange(IDC_LEVEL_SLIDER, kLowestLevel, kHighestLevel);
+    const bool twoPersons = *m_pLevel == 0;
+    // Between two persons the level slider rests at the lowest level, greyed.
+    const int level = twoPersons ? kLowestLevel : *m_pLevel;
+    Check(twoPersons ? IDC_VS_MAN : IDC_VS_COMPUTER, true);
+    SetPos(IDC_LEVEL_SLIDER, level);
+    SetText(IDC_LEVEL_NUMBER, std::to_string(level));
+    EnableLevelControls(!twoPersons);
+
+    Check(*m_pUndo != 0 ? IDC_UNDO_ON : IDC_UNDO_OFF, true);
+    Check(*m_pNavi != 0 ? IDC_NAVI_ON : IDC_NAVI_OFF, true);
+    return true;
+}
+
+void CNewGameDlg::OnHScroll(int controlId, int position) {
+    if (controlId == IDC_ROUNDS_SLIDER) {
+        *m_pRounds = position;
+        SetText(IDC_ROUNDS_NUMBER, std::to_string(position));
+    } else if (controlId == IDC_LEVEL_SLIDER) {
+        *m_pLevel = position;
+        SetText(IDC_LEVEL_NUMBER, std::to_string(position));
+    }
+}
+
+void CNewGameDlg::OnCommand(int controlId) {
+    switch (controlId) {
+    case IDC_VS_COMPUTER:
+        EnableLevelControls(true);
+        *m_pLevel = Pos(IDC_LEVEL_SLIDER);
+        break;
+    case IDC_VS_MAN:
+        // The greyed number keeps showing the level the slider stands at.
+        EnableLevelControls(false);
+        *m_pLevel = 0;
+        break;
+    case IDC_UNDO_ON:
+    case IDC_UNDO_OFF:
+        *m_pUndo = controlId == IDC_UNDO_ON ? 1 : 0;
+        break;
+    case IDC_NAVI_ON:
+    case IDC_NAVI_OFF:
+        *m_pNavi = controlId == IDC_NAVI_ON ? 1 : 0;
+        break;
+    default:
+        Dialog::OnCommand(controlId);
+        break;
+    }
+}
+
+void CNewGameDlg::EnableLevelControls(bool enabled) {
+    EnableControl(IDC_LEVEL_CAPTION, enabled);
+    EnableControl(IDC_LEVEL_NUMBER, enabled);
+    EnableControl(IDC_LEVEL_SLIDER, enabled);
+}

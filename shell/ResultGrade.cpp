@@ -1,0 +1,51 @@
+// Grades a margin in steps of 20 points with plus signs for each 4, and picks its password.
+#include "ResultGrade.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cstdio>
+
+namespace {
+
+constexpr int kPointsPerGrade = 20;
+constexpr int kPointsPerPlus = 4;
+constexpr std::string_view kGradeLetters = "DCBAS";
+constexpr int kTopGrade = static_cast<int>(kGradeLetters.size()) - 1;
+// Beyond this many plus signs the rank writes their count instead.
+constexpr int kMostPlusSigns = 5;
+
+} // namespace
+
+const std::array<std::string_view, kPasswordCount> kPasswords = {
+    "balance", "cabinet", "dolphin", "emerald", "fortune", "garland", "harvest", "imagine",
+    "jasmine", "kingdom", "lantern", "meadows", "nucleus", "orchard", "pilgrim", "quarter",
+    "rainbow", "saffron", "thunder", "unicorn", "venture", "whisper", "warbler", "yardarm",
+    "zealous", "amateur", "blossom", "crystal", "diamond", "eclipse", "falcons",
+};
+
+std::string RankFor(int margin) {
+    assert(margin >= 0);
+    const int grade = std::min(margin / kPointsPerGrade, kTopGrade);
+    const int plusSigns = (margin - kPointsPerGrade * grade) / kPointsPerPlus;
+    std::string rank(1, kGradeLetters[grade]);
+    if (plusSigns > kMostPlusSigns) {
+        return rank + "+" + std::to_string(plusSigns);
+    }
+    return rank + std::string(plusSigns, '+');
+}
+
+std::string PasswordFor(int margin) {
+    assert(margin >= 0);
+    const int index = std::min(margin / kPointsPerPlus, kPasswordCount - 1);
+    return std::string(kPasswords[index]);
+}
+
+std::string ResultText(int playerTotal, int computerTotal) {
+    const int margin = playerTotal - computerTotal;
+    const std::string rank = RankFor(margin);
+    const std::string password = PasswordFor(margin);
+    char text[128];
+    std::snprintf(text, sizeof text, "SCORE : %d - %d = %d\n\nRANK : %s\n\nPASSWORD : %s",
+                  playerTotal, computerTotal, margin, rank.c_str(), password.c_str());
+    return text;
+}

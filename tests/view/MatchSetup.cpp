@@ -1,0 +1,97 @@
+// Drives the rules through deals and placements the way the view's mouse handlers would.
+#include "MatchSetup.h"
+
+#include "Tray.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct Move {
+    int number;
+    int col;
+    int row;
+};
+
+std::vector<Move> LegalMoves(const CGame& game) {
+    std::vector<Move> moves;
+    for (int k = 0; g_tray[k] != kEndMark; ++k) {
+        for (int row = 0; row < kBoardSize; ++row) {
+            for (int col = 0; col < kBoardSize; ++col) {
+                if (game.CanDrop(col, row, g_tray[k])) {
+                    moves.push_back({g_tray[k], col, row});
+                }
+            }
+        }
+    }
+    return moves;
+}
+
+Outcome OutcomeOf(const CGame& game) {
+    int total0 = 0;
+    int total1 = 0;
+    game.Scores()->GetTotals(total0, total1);
+    if (total0 == total1) {
+        return Outcome::Tie;
+    }
+    return total0 > total1 ? Outcome::Side0Wins : Outcome::Side1Wins;
+}
+
+} // namespace
+
+void StartMatch(CGame& game, int level, int rounds) {
+    game.NewMatch(level, rounds);
+    StartNextRound(game);
+}
+
+void StartNextRound(CGame& game) {
+    game.NextRound();
+    game.GiveSeeds(kTestSeeds);
+    game.StartRound();
+}
+
+bool PlaceChoice(CGame& game, unsigned choice) {
+    const std::vector<Move> moves = LegalMoves(game);
+    if (moves.empty()) {
+        return false;
+    }
+    const Move move = moves[choice % moves.size()];
+    g_heldNumber = move.number;
+    return game.Place(SquareCentreX(move.col), SquareCentreY(move.row));
+}
+
+bool PlaceFirstLegal(CGame& game) {
+    return PlaceChoice(game, 0);
+}
+
+void PlayOutRound(CGame& game) {
+    while (!game.IsBoardFull()) {
+        ASSERT_TRUE(PlaceFirstLegal(game));
+    }
+}
+
+void PlayOutMatch(CGame& game) {
+    PlayOutRound(game);
+    while (!game.IsMatchOver()) {
+        StartNextRound(game);
+        PlayOutRound(game);
+    }
+}
+
+void PlayMatchEndingIn(CGame& game, int level, Outcome outcome) {
+    for (unsigned seed = 0; seed < 10000; ++seed) {
+        std::mt19937 choices(seed);
+        StartMatch(game, level, 1);
+        while (!game.IsBoardFull()) {
+            ASSERT_TRUE(PlaceChoice(game, choices()));
+        }
+        if (OutcomeOf(game) == outcome) {
+            return;
+        }
+    }
+    FAIL() << "no sequence of choices ended in the asked outcome";
+}

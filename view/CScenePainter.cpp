@@ -1,0 +1,179 @@
+// The match's part of the scene: tiles on their squares, the panel above the board, the table
+// below.
+#include "CScenePainter.h"
+
+#include "CGame.h"
+#include "CPictureSet.h"
+#include "DrawPrimitives.h"
+#include "SceneColours.h"
+#include "SceneGeometry.h"
+#include "Surface.h"
+
+namespace {
+
+// The panel above the board: the round emblem between the two sides' labels and scores.
+constexpr ScenePoint kEmblemAt{186, 13};
+constexpr ScenePoint kRoundNumberAt{203, 30};
+constexpr int kRoundNumberHeight = 25;
+constexpr int kSideCentreX[2] = {140, 270};
+constexpr int kSideLabelTop = 10;
+constexpr int kSideLabelHeight = 16;
+constexpr int kUnderlineY = 25;
+constexpr int kUnderlineHalfLength = 25;
+constexpr int kUnderlineWidth = 6;
+constexpr int kScoreTop = 30;
+constexpr int kScoreHeight = 30;
+constexpr int kLargeShadowOffset = 2;
+constexpr int kSmallShadowOffset = 1;
+
+// The round table below the board: a label column, one column per round, the totals column.
+// It is centred by moving its left edge 13 pixels left for every round of the match.
+constexpr int kTableLeftForNoRounds = 152;
+constexpr int kTableShiftPerRound = 13;
+constexpr int kTableRowTop[3] = {265, 281, 297};
+constexpr int kTableRowHeight = 15;
+constexpr int kTableGap = 1;
+constexpr int kLabelColumnWidth = 50;
+constexpr int kRoundColumnWidth = 29;
+constexpr int kTotalsColumnWidth = 39;
+constexpr int kTableTextHeight = 15;
+
+// The round end: a message across the board, or the result scrolls over it.
+constexpr ScenePoint kNextRoundMessageAt{164, 164};
+constexpr int kNextRoundMessageHeight = 25;
+constexpr int kScrollTop = 74;
+constexpr int kScrollWidth = 120;
+constexpr int kLeftScrollLeft = 22;
+constexpr int kCentreScrollLeft = 104;
+constexpr int kRightScrollLeft = 186;
+constexpr int kScrollLabelDrop = 30;
+constexpr int kScrollLabelHeight = 18;
+
+int TableLeft(int rounds) {
+    return kTableLeftForNoRounds - kTableShiftPerRound * rounds;
+}
+
+// One column of the table: three boxes, a heading and, when given, the two sides' entries.
+void DrawTableColumn(Surface& surface, int left, int width, const std::string& heading,
+                     const std::string& side0, const std::string& side1) {
+    for (int top : kTableRowTop) {
+        surface.FillRect(left, top, left + width, top + kTableRowHeight, kTableGreen, kTableGreen);
+    }
+    // Odd widths centre their texts on the middle pixel, even ones just right of the middle.
+    const int centre = left + (width + 1) / 2;
+    const std::string texts[3] = {heading, side0, side1};
+    for (int row = 0; row < 3; ++row) {
+        if (!texts[row].empty()) {
+            DrawLabel(surface, kTableTextHeight, kWhite, true, centre, kTableRowTop[row],
+                      texts[row]);
+        }
+    }
+}
+
+} // namespace
+
+std::string CScenePainter::SideLabel(const CGame& game, int side) {
+    if (game.Level() == 0) {
+        return side == 0 ? "player1" : "player2";
+    }
+    return side == 0 ? "player" : "com" + std::to_string(game.Level());
+}
+
+void CScenePainter::DrawCells(Surface& surface, const CGame& game) const {
+    for (int row = 0; row < kBoardSize; ++row) {
+        for (int col = 0; col < kBoardSize; ++col) {
+            const CCell* cell = game.Cell(col, row);
+            if (cell && !cell->IsEmpty()) {
+                const ScenePoint at = SquareToPixel(col, row);
+                DrawTile(surface, m_pictures, at.x, at.y, cell->m_number);
+            }
+        }
+    }
+}
+
+void CScenePainter::DrawScorePanel(Surface& surface, const CGame& game) const {
+    const CScoreTable* scores = game.Scores();
+    if (!scores) {
+        return;
+    }
+    surface.Copy(m_pictures.Emblem(), kEmblemAt.x, kEmblemAt.y);
+    DrawShadowedLabel(surface, kRoundNumberHeight, kGold, false, kRoundNumberAt.x, kRoundNumberAt.y,
+                      kSmallShadowOffset, std::to_string(game.Round()));
+    if (!game.IsBoardFull()) {
+        const int centre = kSideCentreX[game.Player()];
+        surface.Line(centre - kUnderlineHalfLength, kUnderlineY, centre + kUnderlineHalfLength,
+                     kUnderlineY, kUnderlineWidth, kGold);
+    }
+    int running[2];
+    scores->GetRunning(running[0], running[1]);
+    for (int side = 0; side < 2; ++side) {
+        DrawLabel(surface, kSideLabelHeight, kBlack, false, kSideCentreX[side], kSideLabelTop,
+                  SideLabel(game, side));
+        DrawShadowedLabel(surface, kScoreHeight, kWhite, true, kSideCentreX[side], kScoreTop,
+                          kLargeShadowOffset, std::to_string(running[side]));
+    }
+    DrawRoundTable(surface, game);
+}
+
+void CScenePainter::DrawRoundTable(Surface& surface, const CGame& game) const {
+    const CScoreTable& scores = *game.Scores();
+    const int rounds = game.Rounds();
+    const int left = TableLeft(rounds);
+    DrawTableColumn(surface, left, kLabelColumnWidth, "", SideLabel(game, 0), SideLabel(game, 1));
+
+    int x = left + kLabelColumnWidth + kTableGap;
+    for (int index = 0; index < rounds; ++index, x += kRoundColumnWidth + kTableGap) {
+        int result0 = 0;
+        int result1 = 0;
+        scores.GetRound(index, result0, result1);
+        // A round not played yet has no results to show.
+        const bool played = result0 > 0;
+        DrawTableColumn(surface, x, kRoundColumnWidth, std::to_string(index + 1),
+                        played ? std::to_string(result0) : "",
+                        played ? std::to_string(result1) : "");
+    }
+
+    const bool matchEnded = game.IsBoardFull() && game.IsMatchOver();
+    int total0 = 0;
+    int total1 = 0;
+    scores.GetTotals(total0, total1);
+    DrawTableColumn(surface, x, kTotalsColumnWidth, "total",
+                    matchEnded ? std::to_string(total0) : "",
+                    matchEnded ? std::to_string(total1) : "");
+}
+
+void CScenePainter::DrawRoundEnd(Surface& surface, const CGame& game) const {
+    if (!game.IsMatchOver()) {
+        DrawShadowedLabel(surface, kNextRoundMessageHeight, kWhite, false, kNextRoundMessageAt.x,
+                          kNextRoundMessageAt.y, kLargeShadowOffset, "click to go the next round.");
+        return;
+    }
+    DrawResultPictures(surface, game);
+}
+
+void CScenePainter::DrawResultPictures(Surface& surface, const CGame& game) const {
+    int total0 = 0;
+    int total1 = 0;
+    game.Scores()->GetTotals(total0, total1);
+    auto drawScroll = [&](const Picture& picture, int left, const std::string& label) {
+        surface.Copy(picture, left, kScrollTop);
+        if (!label.empty()) {
+            DrawLabel(surface, kScrollLabelHeight, kBlack, false, left + kScrollWidth / 2,
+                      kScrollTop + kScrollLabelDrop, label);
+        }
+    };
+    if (total0 == total1) {
+        drawScroll(m_pictures.Draw(), kCentreScrollLeft, "");
+        return;
+    }
+    const Picture& winner = m_pictures.Win();
+    const Picture& loser = m_pictures.Lose();
+    const bool side0Won = total0 > total1;
+    if (game.Level() != 0) {
+        // Against the computer one scroll tells the person's result.
+        drawScroll(side0Won ? winner : loser, kCentreScrollLeft, SideLabel(game, 0));
+        return;
+    }
+    drawScroll(side0Won ? winner : loser, kLeftScrollLeft, SideLabel(game, 0));
+    drawScroll(side0Won ? loser : winner, kRightScrollLeft, SideLabel(game, 1));
+}

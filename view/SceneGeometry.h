@@ -1,0 +1,29 @@
+// Where the parts of the scene lie: its size, the board's squares and the tray's slots.
+#pragma once
+
+#include "BoardGeometry.h"
+
+inline constexpr int kSceneWidth = 328;
+inline constexpr int kSceneHeight = 346;
+
+// The tray shows its numbers two per row on the panel left of the board.
+inline constexpr int kTraySlotColumns = 2;
+inline constexpr int kTrayLeft[kTraySlotColumns] = {14, 49};
+inline constexpr int kTrayTop = 22;
+inline constexpr int kTrayPitch = 35;
+
+struct ScenePoint {
+    int x = 0;
+    int y = 0;
+    friend bool operator==(const ScenePoint&, const ScenePoint&) = default;
+};
+
+// The top-left pixel of a square's tile.
+constexpr ScenePoint SquareToPixel(int col, int row) {
+    return {SquareLeft(col), SquareTop(row)};
+}
+
+// The top-left pixel of the tray slot at position k of the tray.
+constexpr ScenePoint TraySlotOrigin(int k) {
+    return {kTrayLeft[k % kTraySlotColumns], kTrayTop + kTrayPitch * (k / kTraySlotColumns)};
+}
