@@ -1,6 +1,7 @@
 // The match: the board, the side to move, rounds, scores and the undo history.
 #include "CGame.h"
 
+#include "SquareBounds.h"
 #include "Tray.h"
 
 #include <algorithm>
@@ -8,10 +9,6 @@
 #include <chrono>
 
 namespace {
-
-// A line with no bounding pair yet imposes these; they differ from every real bound.
-constexpr int kNoLower = -1;
-constexpr int kNoUpper = 999;
 
 bool OnBoard(int col, int row) {
     return col >= 0 && col < kBoardSize && row >= 0 && row < kBoardSize;
@@ -110,37 +107,8 @@ bool CGame::PlayerLeads(int& total0, int& total1) const {
     return total0 >= total1;
 }
 
-void CGame::LineInterval(int col, int row, int dc, int dr, int& lower, int& upper) const {
-    lower = kNoLower;
-    upper = kNoUpper;
-    const int c0 = col - dc, r0 = row - dr, c1 = col + dc, r1 = row + dr;
-    if (!OnBoard(c0, r0) || !OnBoard(c1, r1) || !HasPiece(c0, r0) || !HasPiece(c1, r1))
-        return;
-    const int a = At(c0, r0).m_number;
-    const int b = At(c1, r1).m_number;
-    if (a == 0 || b == 0) {
-        // A blocker on the line lets the line admit every number.
-        lower = 0;
-        upper = kEndMark;
-        return;
-    }
-    lower = std::min(a, b);
-    upper = std::max(a, b);
-}
-
 void CGame::ComputeBounds(int col, int row) {
-    CCell& square = At(col, row);
-    square.m_lower = 0;
-    square.m_upper = 0;
-    int lv, uv, lh, uh;
-    LineInterval(col, row, 0, 1, lv, uv);
-    LineInterval(col, row, 1, 0, lh, uh);
-    if (lv != lh)
-        square.m_lower = std::max(lv, lh);
-    if (uv != uh)
-        square.m_upper = std::min(uv, uh);
-    else if (uv == kEndMark)
-        square.m_upper = kEndMark;
+    ComputeSquareBounds(*m_cells, col, row);
 }
 
 bool CGame::CanDrop(int col, int row, int number) const {

@@ -63,8 +63,6 @@ public:
 private:
     CCell& At(int col, int row) { return (*m_cells)[SquareIndex(col, row)]; }
     const CCell& At(int col, int row) const { return (*m_cells)[SquareIndex(col, row)]; }
-    bool HasPiece(int col, int row) const { return !At(col, row).IsEmpty(); }
-    void LineInterval(int col, int row, int dc, int dr, int& lower, int& upper) const;
     // Takes the newest entry off the board and the stack; its number goes back to the tray.
     HistoryEntry TakeBack();
 
