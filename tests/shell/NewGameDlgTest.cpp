@@ -1,0 +1,243 @@
+// The New Game box: how it opens on the settings, and how every control writes them at once.
+#include "CNewGameDlg.h"
+
+#include "MessageBox.h"
+#include "ModalDriver.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct Settings {
+    int level = 2;
+    int rounds = 4;
+    int undo = 1;
+    int navi = 1;
+};
+
+// Radio buttons and sliders in template order.
+enum Radio { VsComputer, VsMan, UndoOn, UndoOff, NaviOn, NaviOff };
+enum Slider { LevelSlider, RoundsSlider };
+
+class NewGameDlgTest : public ::testing::Test {
+protected:
+    int Run(const std::function<void(QDialog&)>& act) {
+        CNewGameDlg dialog(&settings.level, &settings.rounds, &settings.undo, &settings.navi);
+        return RunModal([&dialog] { return dialog.DoModal(); }, act);
+    }
+    static QRadioButton* RadioOf(QDialog& d, Radio r) { return ControlsOf<QRadioButton>(d)[r]; }
+    static QSlider* SliderOf(QDialog& d, Slider s) { return ControlsOf<QSlider>(d)[s]; }
+    // The numbers shown beside the sliders: the level's, then the rounds'.
+    static QLabel* NumberOf(QDialog& d, Slider s) {
+        QList<QLabel*> numbers;
+        for (QLabel* label : ControlsOf<QLabel>(d)) {
+            if (label->alignment() == Qt::AlignCenter) {
+                numbers << label;
+            }
+        }
+        return numbers.value(s);
+    }
+    static void Cancel(QDialog& d) { Click(ButtonWithText(d, "Cansel")); }
+    static void Ok(QDialog& d) { Click(ButtonWithText(d, "OK")); }
+
+    Settings settings;
+};
+
+TEST_F(NewGameDlgTest, TwoPersonSettingsOpenOnManVsManWithTheLevelControlsGreyedAtOne) {
+    settings.level = 0;
+    const int result = Run([](QDialog& d) {
+        EXPECT_TRUE(RadioOf(d, VsMan)->isChecked());
+        EXPECT_FALSE(RadioOf(d, VsComputer)->isChecked());
+        EXPECT_EQ(SliderOf(d, LevelSlider)->value(), 1);
+        EXPECT_EQ(NumberOf(d, LevelSlider)->text(), "1");
+        EXPECT_FALSE(SliderOf(d, LevelSlider)->isEnabled());
+        EXPECT_FALSE(NumberOf(d, LevelSlider)->isEnabled());
+        EXPECT_FALSE(LabelWithText(d, "Computer Level")->isEnabled());
+        EXPECT_TRUE(LabelWithText(d, "Round Number")->isEnabled());
+        Cancel(d);
+    });
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(settings.level, 0);
+}
+
+TEST_F(NewGameDlgTest, OpensOnTheSettingsOfAMatchAgainstTheComputer) {
+    settings = {3, 2, 0, 1};
+    Run([](QDialog& d) {
+        EXPECT_TRUE(RadioOf(d, VsComputer)->isChecked());
+        EXPECT_EQ(SliderOf(d, LevelSlider)->value(), 3);
+        EXPECT_EQ(NumberOf(d, LevelSlider)->text(), "3");
+        EXPECT_TRUE(SliderOf(d, LevelSlider)->isEnabled());
+        EXPECT_TRUE(LabelWithText(d, "Computer Level")->isEnabled());
+        EXPECT_EQ(SliderOf(d, RoundsSlider)->value(), 2);
+        EXPECT_EQ(NumberOf(d, RoundsSlider)->text(), "2");
+        EXPECT_FALSE(RadioOf(d, UndoOn)->isChecked());
+        EXPECT_TRUE(RadioOf(d, UndoOff)->isChecked());
+        EXPECT_TRUE(RadioOf(d, NaviOn)->isChecked());
+        EXPECT_FALSE(RadioOf(d, NaviOff)->isChecked());
+        Cancel(d);
+    });
+}
+
+TEST_F(NewGameDlgTest, SwitchingToTheComputerTakesTheLevelSliderPosition) {
+    settings.level = 0;
+    const int result = Run([](QDialog& d) {
+        Click(RadioOf(d, VsComputer));
+        EXPECT_TRUE(SliderOf(d, LevelSlider)->isEnabled());
+        EXPECT_TRUE(NumberOf(d, LevelSlider)->isEnabled());
+        EXPECT_TRUE(LabelWithText(d, "Computer Level")->isEnabled());
+        Ok(d);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(settings.level, 1);
+}
+
+TEST_F(NewGameDlgTest, SwitchingToTwoPersonsKeepsTheGreyedLevelNumber) {
+    settings.level = 3;
+    const int result = Run([](QDialog& d) {
+        Click(RadioOf(d, VsMan));
+        EXPECT_FALSE(SliderOf(d, LevelSlider)->isEnabled());
+        EXPECT_FALSE(NumberOf(d, LevelSlider)->isEnabled());
+        EXPECT_EQ(NumberOf(d, LevelSlider)->text(), "3");
+        Ok(d);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(settings.level, 0);
+}
+
+TEST_F(NewGameDlgTest, SlidersWriteTheirPositionAndShowItAtEveryStep) {
+    settings = {2, 4, 1, 1};
+    Run([this](QDialog& d) {
+        QSlider* rounds = SliderOf(d, RoundsSlider);
+        rounds->setFocus();
+        QTest::keyClick(rounds, Qt::Key_Left);
+        EXPECT_EQ(settings.rounds, 3);
+        EXPECT_EQ(NumberOf(d, RoundsSlider)->text(), "3");
+        QTest::keyClick(rounds, Qt::Key_Left);
+        EXPECT_EQ(settings.rounds, 2);
+        QSlider* level = SliderOf(d, LevelSlider);
+        level->setFocus();
+        QTest::keyClick(level, Qt::Key_Right);
+        EXPECT_EQ(settings.level, 3);
+        EXPECT_EQ(NumberOf(d, LevelSlider)->text(), "3");
+        QTest::keyClick(level, Qt::Key_End);
+        EXPECT_EQ(settings.level, 4);
+        QTest::keyClick(level, Qt::Key_Right);
+        EXPECT_EQ(settings.level, 4) << "the level ends at 4";
+        Cancel(d);
+    });
+}
+
+TEST_F(NewGameDlgTest, ChangesStayAfterCancel) {
+    settings = {2, 4, 1, 1};
+    const int result = Run([](QDialog& d) {
+        QSlider* rounds = SliderOf(d, RoundsSlider);
+        rounds->setFocus();
+        QTest::keyClick(rounds, Qt::Key_Home);
+        QTest::keyClick(rounds, Qt::Key_Right);
+        Click(RadioOf(d, UndoOff));
+        Click(RadioOf(d, NaviOff));
+        Cancel(d);
+    });
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(settings.rounds, 2);
+    EXPECT_EQ(settings.undo, 0);
+    EXPECT_EQ(settings.navi, 0);
+    Run([](QDialog& d) {
+        EXPECT_EQ(SliderOf(d, RoundsSlider)->value(), 2);
+        EXPECT_TRUE(RadioOf(d, UndoOff)->isChecked());
+        EXPECT_TRUE(RadioOf(d, NaviOff)->isChecked());
+        Cancel(d);
+    });
+}
+
+TEST_F(NewGameDlgTest, UndoAndNavigationButtonsSwitchTheirSettingsOnAndOff) {
+    settings = {2, 4, 0, 0};
+    Run([this](QDialog& d) {
+        Click(RadioOf(d, UndoOn));
+        EXPECT_EQ(settings.undo, 1);
+        EXPECT_EQ(settings.navi, 0);
+        Click(RadioOf(d, NaviOn));
+        EXPECT_EQ(settings.navi, 1);
+        EXPECT_TRUE(RadioOf(d, UndoOn)->isChecked()) << "the two groups are independent";
+        Click(RadioOf(d, UndoOff));
+        EXPECT_EQ(settings.undo, 0);
+        EXPECT_TRUE(RadioOf(d, NaviOn)->isChecked());
+        Ok(d);
+    });
+}
+
+TEST_F(NewGameDlgTest, EscapeAndTheCloseBoxCancel) {
+    EXPECT_EQ(Run([](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }), IDCANCEL);
+    EXPECT_EQ(Run([](QDialog& d) { d.close(); }), IDCANCEL);
+}
+
+TEST_F(NewGameDlgTest, EnterPressesOk) {
+    EXPECT_EQ(Run([](QDialog& d) { QTest::keyClick(&d, Qt::Key_Return); }), IDOK);
+}
+
+TEST_F(NewGameDlgTest, BoxCarriesItsCaptionTextsAndGroups) {
+    Run([](QDialog& d) {
+        EXPECT_EQ(d.windowTitle(), "New Game");
+        for (const char* text : {"Man vs Computer", "Man vs Man", "OK", "Cansel"}) {
+            EXPECT_NE(ButtonWithText(d, text), nullptr) << text;
+        }
+        QStringList groups;
+        for (QGroupBox* group : ControlsOf<QGroupBox>(d)) {
+            groups << group->title();
+        }
+        groups.sort();
+        EXPECT_EQ(groups, (QStringList{"Navigation", "Undo", "VS mode"}));
+        EXPECT_EQ(ControlsOf<QRadioButton>(d).size(), 6);
+        EXPECT_EQ(ControlsOf<QSlider>(d).size(), 2);
+        Cancel(d);
+    });
+}
+
+TEST_F(NewGameDlgTest, NoTextIsCutOff) {
+    Run([](QDialog& d) {
+        for (QWidget* control : ControlsOf<QWidget>(d)) {
+            const QString text = control->property("text").toString();
+            // A push button's style asks for more width than its text needs.
+            const int needed = qobject_cast<QPushButton*>(control)
+                                   ? control->fontMetrics().horizontalAdvance(text) + 6
+                                   : control->sizeHint().width();
+            if (qobject_cast<QAbstractButton*>(control) || qobject_cast<QLabel*>(control)) {
+                EXPECT_LE(needed, control->width()) << text.toStdString();
+                EXPECT_LE(control->sizeHint().height(), control->height()) << text.toStdString();
+                EXPECT_TRUE(d.rect().contains(control->geometry())) << text.toStdString();
+            }
+        }
+        d.grab().save("screenshots/new-game-dialog.png");
+        Cancel(d);
+    });
+}
+
+TEST_F(NewGameDlgTest, TabOrderFollowsTheTemplate) {
+    Run([](QDialog& d) {
+        const QList<QRadioButton*> radios = ControlsOf<QRadioButton>(d);
+        const QList<QSlider*> sliders = ControlsOf<QSlider>(d);
+        const QList<QWidget*> expected = {radios[VsComputer],      radios[VsMan],
+                                          sliders[LevelSlider],    sliders[RoundsSlider],
+                                          radios[UndoOn],          radios[UndoOff],
+                                          radios[NaviOn],          radios[NaviOff],
+                                          ButtonWithText(d, "OK"), ButtonWithText(d, "Cansel")};
+        QList<QWidget*> chain;
+        QWidget* next = expected.first();
+        do {
+            if (next->focusPolicy() & Qt::TabFocus) {
+                chain << next;
+            }
+            next = next->nextInFocusChain();
+        } while (next != expected.first() && chain.size() < 40);
+        EXPECT_EQ(chain, expected);
+        Cancel(d);
+    });
+}
+
+} // namespace
