@@ -1,0 +1,47 @@
+// The application: loads the pictures, builds the main window and handles About and Introduction.
+#pragma once
+
+#include "CKazuroDoc.h"
+#include "CMainFrame.h"
+#include "CPictureSet.h"
+#include "CommandTable.h"
+#include "SoundService.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+// The services the program runs on; a test replaces them to watch the start-up.
+struct AppServices {
+    std::unique_ptr<SoundService> sound;
+    std::function<std::string()> settingsFolder;
+    std::function<void()> runSplash;
+    int toolbarId = CMainFrame::kMainResource;
+};
+
+// The program's own services: the sound device, the current directory, the title splash.
+AppServices DefaultAppServices();
+
+class CKazuroApp {
+public:
+    explicit CKazuroApp(AppServices services);
+    ~CKazuroApp();
+    CKazuroApp(const CKazuroApp&) = delete;
+    CKazuroApp& operator=(const CKazuroApp&) = delete;
+
+    // Starts up to the shown main window; false (after saying so) when it cannot be created.
+    bool InitInstance();
+
+    void OnAppAbout();
+    void OnHelpIntroduction();
+
+    CMainFrame* MainFrame() { return m_pMainFrame.get(); }
+    CommandTable& Commands() { return m_commands; }
+
+private:
+    AppServices m_services;
+    CPictureSet m_pictures;
+    CommandTable m_commands;
+    CKazuroDoc m_document;
+    std::unique_ptr<CMainFrame> m_pMainFrame;
+};

@@ -1,0 +1,7 @@
+// The document of the single-document frame: it holds nothing, the view owns the game.
+#pragma once
+
+class CKazuroDoc {
+public:
+    bool OnNewDocument() { return true; }
+};

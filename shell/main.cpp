@@ -1,0 +1,11 @@
+// The program kazuro: the board game in one fixed-size window.
+#include "Application.h"
+#include "CKazuroApp.h"
+
+int main(int argc, char** argv) {
+    Application application(argc, argv, "Kazuro");
+    CKazuroApp app(DefaultAppServices());
+    if (!app.InitInstance())
+        return 1;
+    return application.Run();
+}
