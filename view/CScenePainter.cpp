@@ -8,6 +8,9 @@
 #include "SceneColours.h"
 #include "SceneGeometry.h"
 #include "Surface.h"
+#include "Tray.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -38,9 +41,10 @@ constexpr int kRoundColumnWidth = 29;
 constexpr int kTotalsColumnWidth = 39;
 constexpr int kTableTextHeight = 15;
 
-// The round end: a message across the board, or the result scrolls over it.
-constexpr ScenePoint kNextRoundMessageAt{164, 164};
-constexpr int kNextRoundMessageHeight = 25;
+// The round end: a message across the board, or the result scrolls over it. The computer's
+// thinking is shown in the same place as the message.
+constexpr ScenePoint kMessageAt{164, 164};
+constexpr int kMessageHeight = 25;
 constexpr int kScrollTop = 74;
 constexpr int kScrollWidth = 120;
 constexpr int kLeftScrollLeft = 22;
@@ -48,6 +52,12 @@ constexpr int kCentreScrollLeft = 104;
 constexpr int kRightScrollLeft = 186;
 constexpr int kScrollLabelDrop = 30;
 constexpr int kScrollLabelHeight = 18;
+// The scrolls slide in from beyond the scene's edges and stop this far along their path.
+constexpr int kResultSlideLength = 142;
+
+// The finish text grows to its full size as it rises this far above the finishing drop.
+constexpr int kFinishRise = 40;
+constexpr int kFinishShadowOffset = 2;
 
 int TableLeft(int rounds) {
     return kTableLeftForNoRounds - kTableShiftPerRound * rounds;
@@ -144,26 +154,60 @@ void CScenePainter::DrawRoundTable(Surface& surface, const CGame& game) const {
 
 void CScenePainter::DrawRoundEnd(Surface& surface, const CGame& game) const {
     if (!game.IsMatchOver()) {
-        DrawShadowedLabel(surface, kNextRoundMessageHeight, kWhite, false, kNextRoundMessageAt.x,
-                          kNextRoundMessageAt.y, kLargeShadowOffset, "click to go the next round.");
+        DrawShadowedLabel(surface, kMessageHeight, kWhite, false, kMessageAt.x, kMessageAt.y,
+                          kLargeShadowOffset, "click to go the next round.");
         return;
     }
-    DrawResultPictures(surface, game);
+    DrawResultPictures(surface, game, 0);
 }
 
-void CScenePainter::DrawResultPictures(Surface& surface, const CGame& game) const {
+void CScenePainter::DrawThinking(Surface& surface) const {
+    DrawShadowedLabel(surface, kMessageHeight, kWhite, false, kMessageAt.x, kMessageAt.y,
+                      kLargeShadowOffset, "now thinking...");
+}
+
+void CScenePainter::DrawNavigation(Surface& surface, const CGame& game) const {
+    for (int col = 0; col < kBoardSize; ++col) {
+        for (int row = 0; row < kBoardSize; ++row) {
+            const CCell* cell = game.Cell(col, row);
+            if (cell && cell->Fits(g_heldNumber)) {
+                const ScenePoint at = SquareToPixel(col, row);
+                DrawFrame(surface, at.x, at.y);
+            }
+        }
+    }
+}
+
+void CScenePainter::DrawFinishFrame(Surface& surface, const CGame& game, int v) const {
+    const int b = std::min(v, kFinishRise);
+    const int height = b / 2 + 1;
+    const int level = 5 * b + 55;
+    const int x = game.FinishX();
+    const int y = game.FinishY() - b;
+    DrawLabel(surface, height, Colour{level, 80, 0}, false, x, y, "Finish! x2");
+    DrawLabel(surface, height, Colour{level, level, 255}, false, x - kFinishShadowOffset,
+              y - kFinishShadowOffset, "Finish! x2");
+}
+
+void CScenePainter::DrawResultFrame(Surface& surface, const CGame& game, int v) const {
+    DrawResultPictures(surface, game, std::min(v - kResultSlideLength, 0));
+}
+
+void CScenePainter::DrawResultPictures(Surface& surface, const CGame& game, int d) const {
     int total0 = 0;
     int total1 = 0;
     game.Scores()->GetTotals(total0, total1);
-    auto drawScroll = [&](const Picture& picture, int left, const std::string& label) {
-        surface.Copy(picture, left, kScrollTop);
+    auto drawScroll = [&](const Picture& picture, int left, int top, const std::string& label) {
+        surface.Copy(picture, left, top);
         if (!label.empty()) {
             DrawLabel(surface, kScrollLabelHeight, kBlack, false, left + kScrollWidth / 2,
-                      kScrollTop + kScrollLabelDrop, label);
+                      top + kScrollLabelDrop, label);
         }
     };
+    // A single scroll drops in from above, twice as fast as a pair slides in from the sides.
+    const int dropTop = kScrollTop + 2 * d;
     if (total0 == total1) {
-        drawScroll(m_pictures.Draw(), kCentreScrollLeft, "");
+        drawScroll(m_pictures.Draw(), kCentreScrollLeft, dropTop, "");
         return;
     }
     const Picture& winner = m_pictures.Win();
@@ -171,9 +215,9 @@ void CScenePainter::DrawResultPictures(Surface& surface, const CGame& game) cons
     const bool side0Won = total0 > total1;
     if (game.Level() != 0) {
         // Against the computer one scroll tells the person's result.
-        drawScroll(side0Won ? winner : loser, kCentreScrollLeft, SideLabel(game, 0));
+        drawScroll(side0Won ? winner : loser, kCentreScrollLeft, dropTop, SideLabel(game, 0));
         return;
     }
-    drawScroll(side0Won ? winner : loser, kLeftScrollLeft, SideLabel(game, 0));
-    drawScroll(side0Won ? loser : winner, kRightScrollLeft, SideLabel(game, 1));
+    drawScroll(side0Won ? winner : loser, kLeftScrollLeft + d, kScrollTop, SideLabel(game, 0));
+    drawScroll(side0Won ? loser : winner, kRightScrollLeft - d, kScrollTop, SideLabel(game, 1));
 }

@@ -18,12 +18,21 @@ public:
     void DrawRoundTable(Surface& surface, const CGame& game) const;
     // The next-round message, or the result pictures once the match is over; for a full board.
     void DrawRoundEnd(Surface& surface, const CGame& game) const;
+    // Shown over the scene while the computer searches.
+    void DrawThinking(Surface& surface) const;
+    // Frames every square that would accept the held number.
+    void DrawNavigation(Surface& surface, const CGame& game) const;
+    // One frame of the text that grows and rises from the finishing drop, for step v.
+    void DrawFinishFrame(Surface& surface, const CGame& game, int v) const;
+    // One frame of the result pictures sliding to their places, for step v.
+    void DrawResultFrame(Surface& surface, const CGame& game, int v) const;
 
     // "player" and "com<level>" against the computer, "player1" and "player2" between persons.
     static std::string SideLabel(const CGame& game, int side);
 
 private:
-    void DrawResultPictures(Surface& surface, const CGame& game) const;
+    // The result pictures, moved by d pixels (d <= 0) from their places along their slide.
+    void DrawResultPictures(Surface& surface, const CGame& game, int d) const;
 
     const CPictureSet& m_pictures;
 };

@@ -52,3 +52,20 @@ ScenePoint CTray::SlotCentre(int number) const {
     const ScenePoint slot = TraySlotOrigin(k);
     return {slot.x + kTileSize / 2, slot.y + kTileSize / 2};
 }
+
+bool CTray::PickNumber(int x, int y) const {
+    g_heldNumber = TrayHitTest(x, y);
+    return g_heldNumber != 0;
+}
+
+void CTray::EraseHeldSlot(Surface& surface, const CPictureSet& pictures) const {
+    const int k = TrayPositionOf(g_heldNumber);
+    if (k >= 0) {
+        const ScenePoint slot = TraySlotOrigin(k);
+        RestoreBackground(surface, pictures, slot.x, slot.y);
+    }
+}
+
+void CTray::DrawHeldTile(Surface& surface, const CPictureSet& pictures, int x, int y) const {
+    DrawTile(surface, pictures, x - kTileSize / 2, y - kTileSize / 2, g_heldNumber);
+}

@@ -32,6 +32,16 @@ int CountDifferences(const Surface& surface, Region region, const Picture& pictu
     return count;
 }
 
+int CountDifferences(const Surface& a, const Surface& b) {
+    int count = 0;
+    for (int y = 0; y < a.Height(); ++y) {
+        for (int x = 0; x < a.Width(); ++x) {
+            count += a.PixelAt(x, y) == b.PixelAt(x, y) ? 0 : 1;
+        }
+    }
+    return count;
+}
+
 bool ShowsPicture(const Surface& surface, const Picture& picture, int x, int y) {
     const Region whole{x, y, x + picture.Width(), y + picture.Height()};
     return picture.IsLoaded() && CountDifferences(surface, whole, picture, x, y) == 0;

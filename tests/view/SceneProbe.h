@@ -23,6 +23,8 @@ int CountPixels(const Surface& surface, Region region, Colour colour);
 int CountDifferences(const Surface& surface, Region region, const Picture& picture, int originX,
                      int originY);
 bool ShowsPicture(const Surface& surface, const Picture& picture, int x, int y);
+// Pixels in which two surfaces of the same size differ.
+int CountDifferences(const Surface& a, const Surface& b);
 // Every pixel of the region is the colour.
 bool IsPlain(const Surface& surface, Region region, Colour colour);
 // Writes the surface next to the test binary for a person to look at.

@@ -113,3 +113,49 @@ TEST_F(TrayDrawingTest, EmptyTrayDrawsNothing) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TrayTest, PickingHoldsTheNumberUnderThePointerOrNothing) {
+    EXPECT_TRUE(tray.PickNumber(50, 23));
+    EXPECT_EQ(g_heldNumber, g_tray[1]);
+    EXPECT_FALSE(tray.PickNumber(49, 23));
+    EXPECT_EQ(g_heldNumber, 0);
+    EXPECT_EQ(TrayCount(), 17) << "picking takes nothing out of the tray";
+}
+
+TEST_F(TrayDrawingTest, ErasingTheHeldSlotShowsTheBarePanelThereAlone) {
+    Surface scene(kSceneWidth, kSceneHeight);
+    tray.DrawTray(scene, Pictures());
+    g_heldNumber = g_tray[3];
+    tray.EraseHeldSlot(scene, Pictures());
+    const Picture& background = Pictures().Background();
+    EXPECT_EQ(CountDifferences(scene, {49, 57, 81, 89}, background, 0, 0), 0);
+    EXPECT_TRUE(ShowsPicture(scene, Pictures().Tile(g_tray[2]), 14, 57));
+    EXPECT_TRUE(ShowsPicture(scene, Pictures().Tile(g_tray[4]), 14, 92));
+    g_heldNumber = 0;
+}
+
+TEST_F(TrayDrawingTest, NothingHeldErasesNothing) {
+    Surface scene(kSceneWidth, kSceneHeight);
+    tray.DrawTray(scene, Pictures());
+    g_heldNumber = 0;
+    tray.EraseHeldSlot(scene, Pictures());
+    for (int k = 0; k < 16; ++k) {
+        const ScenePoint slot = TraySlotOrigin(k);
+        EXPECT_TRUE(ShowsPicture(scene, Pictures().Tile(g_tray[k]), slot.x, slot.y));
+    }
+}
+
+TEST_F(TrayDrawingTest, HeldTileIsCentredOnThePointer) {
+    Surface scene(kSceneWidth, kSceneHeight);
+    g_heldNumber = g_tray[5];
+    tray.DrawHeldTile(scene, Pictures(), 200, 150);
+    EXPECT_TRUE(ShowsPicture(scene, Pictures().Tile(g_tray[5]), 184, 134));
+    EXPECT_EQ(CountPixels(scene, {0, 0, kSceneWidth, kSceneHeight}, kBlack) +
+                  (32 * 32 - CountPixels(scene, {184, 134, 216, 166}, kBlack)),
+              kSceneWidth * kSceneHeight);
+    g_heldNumber = 0;
+}
+
+} // namespace
