@@ -1,10 +1,24 @@
-// Resource paths of pictures and wave sounds, by numeric resource id.
+// Resource paths of pictures and wave sounds, from the program's resource table.
 #include "ResourceLocation.h"
 
+#include "ResourceTable.h"
+
+namespace {
+
+QString PathOrEmpty(const char* path) {
+    return path ? QString::fromLatin1(path) : QString();
+}
+
+} // namespace
+
 QString PictureResource(int resourceId) {
-    return QStringLiteral(":/bitmap/%1.png").arg(resourceId);
+    return PathOrEmpty(PicturePath(resourceId));
 }
 
 QString WaveResource(int resourceId) {
-    return QStringLiteral(":/wave/%1.wav").arg(resourceId);
+    return PathOrEmpty(WavePath(resourceId));
+}
+
+QString IconResource(int resourceId, int size) {
+    return PathOrEmpty(IconPath(resourceId, size));
 }

@@ -5,3 +5,5 @@
 
 QString PictureResource(int resourceId);
 QString WaveResource(int resourceId);
+// The icon picture of this edge length.
+QString IconResource(int resourceId, int size);
