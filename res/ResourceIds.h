@@ -1,0 +1,29 @@
+// Numeric ids of the program's pictures, toolbar strip, icon and wave sounds.
+#pragma once
+
+inline constexpr int kToolbarBitmap = 128;
+inline constexpr int kMainIcon = 128;
+
+inline constexpr int kBackgroundPicture = 130;
+inline constexpr int kDrawPicture = 131;
+// Tile pictures by index: 0 the blocker, 1 to 25 the numbers.
+inline constexpr int kFirstTilePicture = 132;
+inline constexpr int kTileCount = 26;
+inline constexpr int kWinPicture = 158;
+inline constexpr int kRoundEmblemPicture = 159;
+inline constexpr int kLosePicture = 160;
+inline constexpr int kTitlePicture = 206;
+
+constexpr int TilePicture(int index) {
+    return kFirstTilePicture + index;
+}
+
+inline constexpr int kUndoWave = 133;
+inline constexpr int kResetWave = 135;
+inline constexpr int kPlaceWave = 136;
+inline constexpr int kFinishWave = 137;
+inline constexpr int kOpeningWave = 140;
+inline constexpr int kResultWave = 143;
+
+// The edge lengths, in pixels, of the icon's pictures.
+inline constexpr int kIconSizes[] = {16, 32, 48, 64, 128, 256};

@@ -1,0 +1,23 @@
+// Where each resource id lies among the program's compiled-in resources; no Qt needed to ask.
+#pragma once
+
+#include <span>
+
+enum class ResourceKind { Picture, Wave, Icon };
+
+struct ResourceEntry {
+    ResourceKind kind;
+    int id;
+    // The icon picture's edge length; 0 for the other kinds.
+    int size;
+    const char* path;
+};
+
+// ":/bitmap/<id>.png" for a known picture id (the toolbar strip included), else nullptr.
+const char* PicturePath(int id);
+// ":/wave/<id>.wav" for a known wave id, else nullptr.
+const char* WavePath(int id);
+// ":/icon/<id>-<size>.png" for a known icon id and size, else nullptr.
+const char* IconPath(int id, int size);
+// Every resource of the program, pictures first, then waves, then icons.
+std::span<const ResourceEntry> AllResources();

@@ -1,0 +1,17 @@
+// The font files the artwork is drawn with, loaded by path so that no other font stands in.
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+class ArtFonts {
+public:
+    // Loads every font file; false, with the missing file named on stderr, when one is absent.
+    static bool Load();
+
+    static QFont Sans(int pixelSize, bool bold = true);
+    static QFont Serif(int pixelSize, bool bold = true);
+    static QFont Brush(int pixelSize);
+    // The largest bold sans face whose ascent + descent fits the cell height, as the game picks it.
+    static QFont SansForCell(int cellHeight, bool italic = false);
+};

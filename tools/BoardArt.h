@@ -1,0 +1,17 @@
+// The scene's background (mat, tray panel, board) and the 26 wooden tiles.
+#pragma once
+
+#include <QImage>
+
+namespace BoardArt {
+
+inline constexpr int kBackgroundWidth = 328;
+inline constexpr int kBackgroundHeight = 360;
+inline constexpr int kBlockerIndex = 0;
+inline constexpr int kLastNumber = 25;
+
+QImage Background();
+// Index 0 is the blocker, 1 to 25 the numbers.
+QImage Tile(int index);
+
+} // namespace BoardArt

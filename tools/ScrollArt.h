@@ -1,0 +1,20 @@
+// The hanging scrolls that tell a match's result, and the round emblem of the score panel.
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace ScrollArt {
+
+inline constexpr int kScrollWidth = 120;
+inline constexpr int kScrollHeight = 180;
+// The band the game writes a side's name into, 30 pixels below the top: kept light and empty.
+inline constexpr int kNameBandTop = 26;
+inline constexpr int kNameBandBottom = 50;
+
+// glyph is the large brush character, word the English word beneath it.
+QImage Scroll(const QString& glyph, const QString& word, std::uint64_t seed);
+// The emblem drawn over the background's pixels at (left, top), so its corners match the mat.
+QImage RoundEmblem(const QImage& background, int left, int top);
+
+} // namespace ScrollArt
