@@ -54,6 +54,16 @@ QString FlagValue(const DialogControl& control, const QString& key) {
     return {};
 }
 
+// Classic radio buttons and check boxes take a click anywhere on their rectangle, not only
+// on the mark and the text.
+template <typename Button> class WholeAreaButton : public Button {
+public:
+    using Button::Button;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
+};
+
 } // namespace
 
 class DialogWidget : public QDialog {
@@ -159,12 +169,12 @@ QWidget* Dialog::Impl::AddControl(const DialogControl& control, const DialogUnit
     } else if (control.kind == u"radio" || control.kind == u"check") {
         QAbstractButton* button = nullptr;
         if (control.kind == u"radio") {
-            button = new QRadioButton(control.text, widget);
+            button = new WholeAreaButton<QRadioButton>(control.text, widget);
             if (!radioGroup || control.flags.contains(u"group"))
                 radioGroup = new QButtonGroup(widget);
             radioGroup->addButton(button);
         } else {
-            button = new QCheckBox(control.text, widget);
+            button = new WholeAreaButton<QCheckBox>(control.text, widget);
         }
         QObject::connect(button, &QAbstractButton::clicked, widget,
                          [this, id] { self.OnCommand(id); });

@@ -10,7 +10,8 @@ Picture::Picture(Picture&&) noexcept = default;
 Picture& Picture::operator=(Picture&&) noexcept = default;
 
 bool Picture::Load(int resourceId) {
-    QImage loaded(PictureResource(resourceId));
+    const QString path = PictureResource(resourceId);
+    const QImage loaded = path.isEmpty() ? QImage() : QImage(path);
     m_impl->image = loaded.isNull() ? QImage() : loaded.convertToFormat(QImage::Format_RGB32);
     return IsLoaded();
 }

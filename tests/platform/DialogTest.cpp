@@ -1,0 +1,167 @@
+// Dialogs from templates: controls by id placed in dialog units, their events, and closing.
+#include "Dialog.h"
+#include "MessageBox.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class TestBox : public Dialog {
+public:
+    explicit TestBox(int templateId = 9000) : Dialog(templateId) {}
+
+    std::vector<std::string> events;
+    std::function<void(TestBox&)> onInit;
+
+    using Dialog::Check;
+    using Dialog::IsChecked;
+    using Dialog::Pos;
+    using Dialog::SetPos;
+    using Dialog::SetRange;
+    using Dialog::SetText;
+    using Dialog::Text;
+
+protected:
+    bool OnInitDialog() override {
+        events.push_back("init");
+        if (onInit)
+            onInit(*this);
+        return true;
+    }
+    void OnCommand(int id) override {
+        events.push_back("command " + std::to_string(id));
+        Dialog::OnCommand(id);
+    }
+    void OnHScroll(int id, int position) override {
+        events.push_back("scroll " + std::to_string(id) + " " + std::to_string(position));
+    }
+};
+
+// Runs the box with act called inside its modal loop; a box act leaves open is cancelled.
+int RunWith(TestBox& box, const std::function<void(QDialog&)>& act) {
+    QTimer::singleShot(0, [&act] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        act(*dialog);
+        if (QApplication::activeModalWidget() == dialog) {
+            ADD_FAILURE() << "the box stayed open";
+            dialog->done(-2);
+        }
+    });
+    return box.DoModal();
+}
+
+template <typename T> T* Child(QDialog& dialog, const QString& text) {
+    for (T* child : dialog.findChildren<T*>())
+        if (child->text() == text)
+            return child;
+    return nullptr;
+}
+
+} // namespace
+
+TEST(Dialog, PlacesControlsInDialogUnitsOfItsFont) {
+    TestBox box;
+    QRect slider;
+    QSize size;
+    RunWith(box, [&](QDialog& dialog) {
+        slider = dialog.findChild<QSlider*>()->geometry();
+        size = dialog.size();
+        dialog.reject();
+    });
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(11);
+    const QFontMetrics metrics(font);
+    const int baseX = (metrics.horizontalAdvance(
+                           QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
+                           26 +
+                       1) /
+                      2;
+    const int baseY = metrics.height();
+    EXPECT_EQ(slider, QRect((4 * baseX + 2) / 4, (30 * baseY + 4) / 8, (60 * baseX + 2) / 4,
+                            (16 * baseY + 4) / 8));
+    EXPECT_EQ(size, QSize((100 * baseX + 2) / 4, (80 * baseY + 4) / 8));
+}
+
+TEST(Dialog, RunsInitBeforeShowingAndClosesWithTheButtonsId) {
+    TestBox box;
+    const int result = RunWith(box, [](QDialog& dialog) {
+        QTest::mouseClick(Child<QAbstractButton>(dialog, "OK"), Qt::LeftButton);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(box.events, (std::vector<std::string>{"init", "command 1"}));
+}
+
+TEST(Dialog, EscAndTheCloseBoxCancel) {
+    TestBox esc;
+    EXPECT_EQ(RunWith(esc, [](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }), IDCANCEL);
+    TestBox closeBox;
+    EXPECT_EQ(RunWith(closeBox, [](QDialog& d) { d.close(); }), IDCANCEL);
+    EXPECT_EQ(closeBox.events.back(), "command 2");
+}
+
+TEST(Dialog, EnterPressesTheDefaultButton) {
+    TestBox box;
+    EXPECT_EQ(RunWith(box, [](QDialog& d) { QTest::keyClick(&d, Qt::Key_Return); }), IDOK);
+}
+
+TEST(Dialog, RadioButtonsAreExclusiveOnlyWithinTheirGroup) {
+    TestBox box;
+    RunWith(box, [&](QDialog& dialog) {
+        QTest::mouseClick(Child<QRadioButton>(dialog, "A"), Qt::LeftButton);
+        QTest::mouseClick(Child<QRadioButton>(dialog, "C"), Qt::LeftButton);
+        EXPECT_TRUE(box.IsChecked(10));
+        EXPECT_TRUE(box.IsChecked(12));
+        QTest::mouseClick(Child<QRadioButton>(dialog, "B"), Qt::LeftButton);
+        EXPECT_FALSE(box.IsChecked(10));
+        EXPECT_TRUE(box.IsChecked(11));
+        EXPECT_TRUE(box.IsChecked(12));
+        dialog.reject();
+    });
+    EXPECT_EQ(box.events[1], "command 10");
+}
+
+TEST(Dialog, SliderSetByTheProgramIsQuietAndMovedByTheUserReports) {
+    TestBox box;
+    box.onInit = [](TestBox& b) {
+        b.SetRange(20, 1, 4);
+        b.SetPos(20, 3);
+    };
+    RunWith(box, [&](QDialog& dialog) {
+        EXPECT_EQ(box.Pos(20), 3);
+        auto* slider = dialog.findChild<QSlider*>();
+        slider->setFocus();
+        QTest::keyClick(slider, Qt::Key_Right);
+        dialog.reject();
+    });
+    EXPECT_EQ(box.events, (std::vector<std::string>{"init", "scroll 20 4", "command 2"}));
+}
+
+TEST(Dialog, TextsAndChecksAreReachedById) {
+    TestBox box;
+    box.onInit = [](TestBox& b) {
+        b.SetText(30, "4");
+        b.Check(40, true);
+    };
+    RunWith(box, [&](QDialog& dialog) {
+        EXPECT_EQ(box.Text(30), "4");
+        EXPECT_NE(Child<QLabel>(dialog, "4"), nullptr);
+        EXPECT_TRUE(box.IsChecked(40));
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Test Box"));
+        dialog.reject();
+    });
+}
+
+TEST(Dialog, MissingTemplateGivesMinusOneWithoutShowingAnything) {
+    TestBox box(9999);
+    EXPECT_EQ(box.DoModal(), -1);
+    EXPECT_TRUE(box.events.empty());
+}

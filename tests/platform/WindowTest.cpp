@@ -1,0 +1,96 @@
+// The view's window: drawing requests run the client outside paint events, mouse input in
+// scene pixels, and a client surface whose drawing lands in the window at once.
+#include "Window.h"
+#include "Surface.h"
+#include "WindowImpl.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr Colour kGold{255, 223, 0};
+
+struct RecordingClient : WindowClient {
+    std::vector<std::string> calls;
+    bool drewInsidePaint = false;
+
+    void OnDraw(Surface& window) override {
+        calls.push_back("draw");
+        window.FillRect(0, 0, window.Width(), window.Height(), kGold, kGold);
+    }
+    void OnLButtonDown(int x, int y) override { Record("down", x, y); }
+    void OnMouseMove(int x, int y) override { Record("move", x, y); }
+    void OnLButtonUp(int x, int y) override { Record("up", x, y); }
+    void Record(const std::string& what, int x, int y) {
+        calls.push_back(what + " " + std::to_string(x) + "," + std::to_string(y));
+    }
+};
+
+} // namespace
+
+TEST(Window, InvalidateRunsOnDrawOnceFromTheEventLoopAndNotBeforeIt) {
+    Window window(328, 346);
+    RecordingClient client;
+    window.SetClient(&client);
+    window.Invalidate();
+    window.Invalidate();
+    EXPECT_TRUE(client.calls.empty());
+    QApplication::processEvents();
+    EXPECT_EQ(client.calls, std::vector<std::string>{"draw"});
+    EXPECT_EQ(window.ClientSurface()->PixelAt(327, 345), kGold);
+}
+
+TEST(Window, UpdateWindowRunsAPendingDrawAtOnce) {
+    Window window(50, 50);
+    RecordingClient client;
+    window.SetClient(&client);
+    window.UpdateWindow();
+    EXPECT_TRUE(client.calls.empty());
+    window.Invalidate();
+    window.UpdateWindow();
+    EXPECT_EQ(client.calls, std::vector<std::string>{"draw"});
+    QApplication::processEvents();
+    EXPECT_EQ(client.calls.size(), 1u);
+}
+
+TEST(Window, AfterEveryDrawTheFollowerIsCalled) {
+    Window window(50, 50);
+    RecordingClient client;
+    int followed = 0;
+    window.SetClient(&client);
+    window.SetAfterDraw([&] { ++followed; });
+    window.Invalidate();
+    window.UpdateWindow();
+    EXPECT_EQ(followed, 1);
+}
+
+TEST(Window, DeliversTheLeftButtonAndMovesInScenePixels) {
+    Window window(328, 346);
+    RecordingClient client;
+    window.SetClient(&client);
+    QWidget* widget = window.impl().widget;
+    widget->show();
+    QTest::mousePress(widget, Qt::LeftButton, {}, QPoint(30, 40));
+    QTest::mouseMove(widget, QPoint(120, 80));
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, QPoint(133, 92));
+    QTest::mousePress(widget, Qt::RightButton, {}, QPoint(5, 5));
+    ASSERT_GE(client.calls.size(), 3u);
+    EXPECT_EQ(client.calls.front(), "down 30,40");
+    EXPECT_NE(std::find(client.calls.begin(), client.calls.end(), "move 120,80"),
+              client.calls.end());
+    EXPECT_EQ(client.calls.back(), "up 133,92");
+}
+
+TEST(Window, PaintingShowsTheRetainedImageWithoutCallingTheClient) {
+    Window window(60, 40);
+    RecordingClient client;
+    window.SetClient(&client);
+    window.ClientSurface()->FillRect(0, 0, 60, 40, kGold, kGold);
+    QWidget* widget = window.impl().widget;
+    const QImage shown = widget->grab().toImage();
+    EXPECT_EQ(QColor(shown.pixel(30, 20)), QColor(255, 223, 0));
+    EXPECT_TRUE(client.calls.empty());
+}
