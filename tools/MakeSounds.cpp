@@ -58,7 +58,8 @@ Synth Undo() {
 // A tile set down on the board: a hard, dry knock of wood on wood.
 Synth Place() {
     Synth s(22050, 0.07);
-    s.Knock(0.0, 760, 0.6);
+    s.Knock(0.0, 680, 0.6);
+    s.Drum(0.0, 150, 0.35, 60.0);
     s.Normalise(0.72);
     s.Fade(0.001, 0.015);
     return s;

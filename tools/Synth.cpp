@@ -61,7 +61,7 @@ void Synth::Knock(double at, double frequency, double gain) {
     const std::size_t start = std::size_t(at * m_rate);
     const double ratios[] = {1.0, 2.57, 4.29};
     const double amplitudes[] = {1.0, 0.45, 0.2};
-    const double decays[] = {55.0, 80.0, 120.0};
+    const double decays[] = {75.0, 110.0, 150.0};
     for (int p = 0; p < 3; ++p) {
         AddPartial(start, frequency * ratios[p], gain * amplitudes[p], decays[p], 0.0015);
     }
@@ -75,7 +75,7 @@ void Synth::Knock(double at, double frequency, double gain) {
     }
 }
 
-void Synth::Drum(double at, double frequency, double gain) {
+void Synth::Drum(double at, double frequency, double gain, double decay) {
     const std::size_t start = std::size_t(at * m_rate);
     double phase = 0.0;
     for (std::size_t i = start; i < m_samples.size(); ++i) {
@@ -83,7 +83,7 @@ void Synth::Drum(double at, double frequency, double gain) {
         const double pitch = frequency * (1.0 + 0.6 * std::exp(-t * 30.0));
         phase += kTwoPi * pitch / m_rate;
         const double rise = std::min(1.0, t / 0.004);
-        m_samples[i] += gain * rise * std::exp(-t * 7.0) * std::sin(phase);
+        m_samples[i] += gain * rise * std::exp(-t * decay) * std::sin(phase);
     }
 }
 

@@ -18,7 +18,7 @@ public:
     // A hard wooden knock: three stiff, quickly damped modes and a short tap of noise.
     void Knock(double at, double frequency, double gain);
     // A soft low drum whose pitch sinks as it fades.
-    void Drum(double at, double frequency, double gain);
+    void Drum(double at, double frequency, double gain, double decay = 7.0);
     // A sine gliding from one pitch to another, with a quick rise and a smooth fall.
     void Glide(double at, double duration, double from, double to, double gain);
 

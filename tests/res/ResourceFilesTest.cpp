@@ -91,6 +91,23 @@ TEST(ResourceFiles, TitlePictureHasTwentyFourBitsPerPixel) {
     EXPECT_EQ(header[25], 2);
 }
 
+// The game writes a side's name in black 30 pixels below a scroll's top: that band must stay plain
+// paper.
+TEST(ResourceFiles, ScrollsKeepTheNameBandLightAndEmpty) {
+    for (int id : {kWinPicture, kLosePicture, kDrawPicture}) {
+        SCOPED_TRACE(id);
+        const QImage scroll = LoadPicture(PicturePath(id));
+        ASSERT_FALSE(scroll.isNull());
+        int darkest = 255;
+        for (int y = 26; y <= 50; ++y) {
+            for (int x = 14; x < scroll.width() - 14; ++x) {
+                darkest = std::min(darkest, qGray(scroll.pixel(x, y)));
+            }
+        }
+        EXPECT_GT(darkest, 180);
+    }
+}
+
 TEST(ResourceFiles, EveryIconSizeLoadsSquare) {
     for (int size : kIconSizes) {
         SCOPED_TRACE(size);
