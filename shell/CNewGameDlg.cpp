@@ -30,6 +30,10 @@ CNewGameDlg::CNewGameDlg(int* pLevel, int* pRounds, int* pUndo, int* pNavi)
     : Dialog(kNewGameTemplate), m_pLevel(pLevel), m_pRounds(pRounds), m_pUndo(pUndo),
       m_pNavi(pNavi) {}
 
+int CNewGameDlg::Run(int& level, int& rounds, int& undo, int& navi) {
+    return CNewGameDlg(&level, &rounds, &undo, &navi).DoModal();
+}
+
 bool CNewGameDlg::OnInitDialog() {
     Dialog::OnInitDialog();
     SetRange(IDC_ROUNDS_SLIDER, kFewestRounds, kMostRounds);

@@ -13,6 +13,10 @@ constexpr int IDC_RESULT_TEXT = 1014;
 CResultDlg::CResultDlg(int playerTotal, int computerTotal)
     : Dialog(kResultTemplate), m_nPlayerTotal(playerTotal), m_nComputerTotal(computerTotal) {}
 
+void CResultDlg::Run(int playerTotal, int computerTotal) {
+    CResultDlg(playerTotal, computerTotal).DoModal();
+}
+
 std::string CResultDlg::GetPassword() const {
     return PasswordFor(m_nPlayerTotal - m_nComputerTotal);
 }

@@ -1,26 +1,50 @@
-// The view's life from start-up to shutdown, its settings commands, and the scene's composition.
+// The view's life from start-up to shutdown, its commands, the scene and the drive of the game.
 #include "CKazuroView.h"
 
 #include "CPictureSet.h"
 #include "CSettingsFile.h"
 #include "CommandIds.h"
+#include "CommandStates.h"
 #include "CommandTable.h"
+#include "DrawPrimitives.h"
 #include "MessageBox.h"
+#include "ResourceIds.h"
 #include "SceneGeometry.h"
 #include "SoundService.h"
+#include "System.h"
+#include "Tray.h"
 
 namespace {
 
-constexpr int kOpeningCue = 140;
+// The animation qualities: frames per fifth of the animation.
+constexpr int kAnimeDraft = 5;
+constexpr int kAnimeNomal = 10;
+constexpr int kAnimeProof = 15;
+
+// An animation shows 4 x quality frames and pauses 200 / quality ms after each, so that it
+// lasts about as long at every quality.
+constexpr int kFramesPerQuality = 4;
+constexpr int kPausePerQuality = 200;
+constexpr int kFinishStepPerQuality = 40;
+constexpr int kResultStepPerQuality = 50;
+
+// The result box is earned at the strongest level over the longest match without help.
+constexpr int kStrongestLevel = 4;
+constexpr int kLongestMatch = 4;
 
 // Saving the initial-settings file failed.
 constexpr const char* kSaveFailedText = "初期設定ファイルの保存に失敗しました。";
 
+int StepTowards(int from, int to) {
+    return from < to ? from + 1 : from > to ? from - 1 : from;
+}
+
 } // namespace
 
-CKazuroView::CKazuroView(ViewServices services) : m_services(std::move(services)) {
+CKazuroView::CKazuroView(ViewServices services)
+    : m_services(std::move(services)), m_painter(m_services.pictures) {
     LoadSettings(m_nAnime, m_bSound, m_nLevel, m_nRounds, m_bUndo, m_bNavi);
-    PlayCue(kOpeningCue);
+    PlayCue(kOpeningWave);
     m_services.runSplash();
 }
 
@@ -37,14 +61,20 @@ void CKazuroView::Create(Window& window) {
 }
 
 void CKazuroView::RegisterCommands(CommandTable& commands) {
+    commands.OnCommand(ID_GAME_NEW, [this] { OnGameNew(); });
+    commands.OnCommand(ID_GAME_RESET, [this] { OnGameReset(); });
+    commands.OnUpdateCommandUI(ID_GAME_RESET, [this](CCmdUI& ui) { OnUpdateGameReset(ui); });
+    commands.OnCommand(ID_GAME_UNDO, [this] { OnGameUndo(); });
+    commands.OnUpdateCommandUI(ID_GAME_UNDO, [this](CCmdUI& ui) { OnUpdateGameUndo(ui); });
+
     const auto anime = [this, &commands](int id, int quality) {
         commands.OnCommand(id, [this, quality] { m_nAnime = quality; });
         commands.OnUpdateCommandUI(
             id, [this, quality](CCmdUI& ui) { ui.SetCheck(m_nAnime == quality); });
     };
-    anime(ID_ANIME_DRAFT, 5);
-    anime(ID_ANIME_NOMAL, 10);
-    anime(ID_ANIME_PROOF, 15);
+    anime(ID_ANIME_DRAFT, kAnimeDraft);
+    anime(ID_ANIME_NOMAL, kAnimeNomal);
+    anime(ID_ANIME_PROOF, kAnimeProof);
     commands.OnCommand(ID_SOUND_ON, [this] { m_bSound = 1; });
     commands.OnUpdateCommandUI(ID_SOUND_ON, [this](CCmdUI& ui) { ui.SetCheck(m_bSound == 1); });
     commands.OnCommand(ID_SOUND_OFF, [this] {
@@ -54,15 +84,194 @@ void CKazuroView::RegisterCommands(CommandTable& commands) {
     commands.OnUpdateCommandUI(ID_SOUND_OFF, [this](CCmdUI& ui) { ui.SetCheck(m_bSound == 0); });
 }
 
-void CKazuroView::OnDraw(Surface& window) {
-    Surface scene(kSceneWidth, kSceneHeight);
-    DrawBackground(scene);
-    window.Copy(scene, 0, 0);
+void CKazuroView::OnGameNew() {
+    if (!m_services.runNewGame ||
+        m_services.runNewGame(m_nLevel, m_nRounds, m_bUndo, m_bNavi) != IDOK)
+        return;
+    m_game.NewMatch(m_nLevel, m_nRounds);
+    m_game.NextRound();
+    m_game.StartRound();
+    Redraw();
 }
 
-void CKazuroView::OnLButtonDown(int, int) {}
-void CKazuroView::OnMouseMove(int, int) {}
-void CKazuroView::OnLButtonUp(int, int) {}
+void CKazuroView::OnGameReset() {
+    PlayCue(kResetWave);
+    m_game.StartRound();
+    Redraw();
+}
+
+void CKazuroView::OnGameUndo() {
+    PlayCue(kUndoWave);
+    m_game.Undo();
+    Redraw();
+}
+
+void CKazuroView::OnUpdateGameReset(CCmdUI& ui) const {
+    ui.Enable(IsResetEnabled(m_game));
+}
+
+void CKazuroView::OnUpdateGameUndo(CCmdUI& ui) const {
+    ui.Enable(IsUndoEnabled(m_game, m_bUndo));
+}
+
+void CKazuroView::OnDraw(Surface& window) {
+    Surface scene(kSceneWidth, kSceneHeight);
+    ComposeScene(scene);
+    window.Copy(scene, 0, 0);
+    ContinueAfterScene(scene, window);
+}
+
+void CKazuroView::ComposeScene(Surface& scene) const {
+    DrawBackground(scene);
+    m_painter.DrawCells(scene, m_game);
+    m_tray.DrawTray(scene, m_services.pictures);
+    m_painter.DrawScorePanel(scene, m_game);
+}
+
+void CKazuroView::ContinueAfterScene(Surface& scene, Surface& window) {
+    if (!m_game.IsMatchRunning())
+        return;
+    if (m_game.IsBoardFull()) {
+        if (m_bJustPlaced) {
+            PresentRoundEnd(scene, window);
+            return;
+        }
+        m_painter.DrawRoundEnd(scene, m_game);
+        window.Copy(scene, 0, 0);
+    } else if (m_game.IsComputerTurn()) {
+        PlayComputerMove();
+        OnDraw(window);
+    }
+}
+
+// Runs once per completed round: only the first repaint after the completing drop gets here.
+void CKazuroView::PresentRoundEnd(Surface& scene, Surface& window) {
+    m_bJustPlaced = false;
+    PlayCue(kFinishWave);
+    RunAnimation(Animation::Finish);
+    if (m_game.IsMatchOver()) {
+        // The result slides in over the scene without the finish text.
+        window.Copy(scene, 0, 0);
+        PlayCue(kResultWave);
+        RunAnimation(Animation::Result);
+    }
+    m_painter.DrawRoundEnd(scene, m_game);
+    window.Copy(scene, 0, 0);
+    if (EarnsResultBox() && m_services.runResult) {
+        int playerTotal = 0;
+        int computerTotal = 0;
+        m_game.PlayerLeads(playerTotal, computerTotal);
+        m_services.runResult(playerTotal, computerTotal);
+    }
+}
+
+// The settings are read as they stand now, so a cancelled New Game box still counts.
+bool CKazuroView::EarnsResultBox() const {
+    int playerTotal = 0;
+    int computerTotal = 0;
+    return m_game.IsMatchOver() && m_nLevel == kStrongestLevel && m_nRounds == kLongestMatch &&
+           m_bUndo == 0 && m_bNavi == 0 && m_game.PlayerLeads(playerTotal, computerTotal);
+}
+
+void CKazuroView::OnLButtonDown(int x, int y) {
+    if (!m_game.IsMatchRunning())
+        return;
+    if (m_game.IsBoardFull()) {
+        if (m_game.IsMatchOver())
+            return;
+        m_game.NextRound();
+        m_game.StartRound();
+        Redraw();
+        return;
+    }
+    if (!m_tray.PickNumber(x, y))
+        return;
+    m_bDragging = true;
+    m_pWindow->SetCapture();
+    const std::unique_ptr<Surface> window = m_pWindow->ClientSurface();
+    m_tray.EraseHeldSlot(*window, m_services.pictures);
+    if (m_bNavi)
+        m_painter.DrawNavigation(*window, m_game);
+    SaveScene(*window);
+    m_tray.DrawHeldTile(*window, m_services.pictures, x, y);
+}
+
+void CKazuroView::OnMouseMove(int x, int y) {
+    if (!m_bDragging)
+        return;
+    Surface frame(kSceneWidth, kSceneHeight);
+    frame.Copy(*m_pSaveDC, 0, 0);
+    m_tray.DrawHeldTile(frame, m_services.pictures, x, y);
+    m_pWindow->ClientSurface()->Copy(frame, 0, 0);
+}
+
+void CKazuroView::OnLButtonUp(int x, int y) {
+    if (!m_bDragging)
+        return;
+    m_bDragging = false;
+    if (m_game.Place(x, y))
+        PlayCue(kPlaceWave);
+    ReleaseSavedScene();
+    m_pWindow->ReleaseCapture();
+    m_bJustPlaced = true;
+    Redraw();
+}
+
+void CKazuroView::PlayComputerMove() {
+    const std::unique_ptr<Surface> window = m_pWindow->ClientSurface();
+    SaveScene(*window);
+    {
+        Surface frame(kSceneWidth, kSceneHeight);
+        frame.Copy(*m_pSaveDC, 0, 0);
+        m_painter.DrawThinking(frame);
+        window->Copy(frame, 0, 0);
+    }
+    int number = 0;
+    ScenePoint target;
+    m_game.ComputerMove(number, target.x, target.y);
+    window->Copy(*m_pSaveDC, 0, 0);
+    ReleaseSavedScene();
+
+    // The tile travels diagonally until one coordinate is reached, then straight on.
+    ScenePoint at = m_tray.SlotCentre(number);
+    OnLButtonDown(at.x, at.y);
+    while (at != target) {
+        OnMouseMove(at.x, at.y);
+        at = {StepTowards(at.x, target.x), StepTowards(at.y, target.y)};
+    }
+    OnLButtonUp(target.x, target.y);
+}
+
+void CKazuroView::RunAnimation(Animation kind) {
+    const int quality = m_nAnime;
+    const std::unique_ptr<Surface> window = m_pWindow->ClientSurface();
+    SaveScene(*window);
+    for (int i = 0; i < kFramesPerQuality * quality; ++i) {
+        Surface frame(kSceneWidth, kSceneHeight);
+        frame.Copy(*m_pSaveDC, 0, 0);
+        if (kind == Animation::Finish)
+            m_painter.DrawFinishFrame(frame, m_game, kFinishStepPerQuality * i / quality);
+        else
+            m_painter.DrawResultFrame(frame, m_game, kResultStepPerQuality * i / quality);
+        window->Copy(frame, 0, 0);
+        System::Sleep(kPausePerQuality / quality);
+    }
+    ReleaseSavedScene();
+}
+
+void CKazuroView::SaveScene(Surface& window) {
+    m_pSaveDC = std::make_unique<Surface>(kSceneWidth, kSceneHeight);
+    m_pSaveDC->Copy(window, 0, 0, kSceneWidth, kSceneHeight, 0, 0);
+}
+
+void CKazuroView::ReleaseSavedScene() {
+    m_pSaveDC.reset();
+}
+
+void CKazuroView::Redraw() {
+    if (m_pWindow)
+        m_pWindow->Invalidate();
+}
 
 void CKazuroView::PlayCue(int waveId) {
     if (m_bSound)
@@ -91,5 +300,5 @@ void CKazuroView::SaveSettings(int anime, int sound, int level, int rounds, int 
 }
 
 void CKazuroView::DrawBackground(Surface& surface) const {
-    surface.Copy(m_services.pictures.Background(), 0, 0, kSceneWidth, kSceneHeight, 0, 0);
+    ::DrawBackground(surface, m_services.pictures);
 }

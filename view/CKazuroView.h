@@ -2,6 +2,8 @@
 #pragma once
 
 #include "CGame.h"
+#include "CScenePainter.h"
+#include "CTray.h"
 #include "Surface.h"
 #include "Window.h"
 
@@ -9,6 +11,7 @@
 #include <memory>
 #include <string>
 
+class CCmdUI;
 class CommandTable;
 class CPictureSet;
 class SoundService;
@@ -21,6 +24,12 @@ struct ViewServices {
     std::function<std::string()> settingsFolder;
     // Shows the title picture as the splash and returns when it has closed.
     std::function<void()> runSplash;
+    // Runs the New Game box on the view's level, rounds, undo and navigation settings, which
+    // it changes in place; gives IDOK or IDCANCEL. Without it New Game does nothing.
+    std::function<int(int& level, int& rounds, int& undo, int& navi)> runNewGame = {};
+    // Shows the result box for the person's and the computer's match totals; without it the
+    // match ends on its result pictures alone.
+    std::function<void(int playerTotal, int computerTotal)> runResult = {};
 };
 
 class CKazuroView : public WindowClient {
@@ -37,10 +46,19 @@ public:
     // Enters the view's commands and their state handlers.
     void RegisterCommands(CommandTable& commands);
 
+    // Composes the scene and copies it to the window, then moves the game on: the round end's
+    // presentation after the drop that completed the board, or the computer's move.
     void OnDraw(Surface& window) override;
     void OnLButtonDown(int x, int y) override;
     void OnMouseMove(int x, int y) override;
     void OnLButtonUp(int x, int y) override;
+
+    // The game commands and the states of Reset and Undo.
+    void OnGameNew();
+    void OnGameReset();
+    void OnGameUndo();
+    void OnUpdateGameReset(CCmdUI& ui) const;
+    void OnUpdateGameUndo(CCmdUI& ui) const;
 
     void PlayCue(int waveId);
     void StopSounds();
@@ -48,6 +66,17 @@ public:
     void SaveSettings(int anime, int sound, int level, int rounds, int undo, int navi);
     void DrawBackground(Surface& surface) const;
 
+    // Slides the computer's chosen number from its slot to its square through the mouse
+    // handlers, after showing that the computer thinks.
+    void PlayComputerMove();
+    // Plays the finish or the result animation over the scene the window shows.
+    enum class Animation { Finish = 1, Result = 2 };
+    void RunAnimation(Animation kind);
+
+    // The match, for the tests that set up situations through the rules.
+    CGame& Game() { return m_game; }
+    const CGame& Game() const { return m_game; }
+    bool IsDragging() const { return m_bDragging; }
     int Anime() const { return m_nAnime; }
     int Sound() const { return m_bSound; }
     int Level() const { return m_nLevel; }
@@ -56,6 +85,15 @@ public:
     int Navi() const { return m_bNavi; }
 
 private:
+    void ComposeScene(Surface& scene) const;
+    void ContinueAfterScene(Surface& scene, Surface& window);
+    void PresentRoundEnd(Surface& scene, Surface& window);
+    bool EarnsResultBox() const;
+    // The scene the window shows, kept while a drag or an animation draws over it.
+    void SaveScene(Surface& window);
+    void ReleaseSavedScene();
+    void Redraw();
+
     ViewServices m_services;
     Window* m_pWindow = nullptr;
 
@@ -64,6 +102,7 @@ private:
     std::unique_ptr<Surface> m_pSaveDC;
     bool m_bDragging = false;
 
+    CTray m_tray;
     CGame m_game;
     bool m_bJustPlaced = false;
 
@@ -73,4 +112,6 @@ private:
     int m_nRounds = 4;
     int m_bUndo = 1;
     int m_bNavi = 1;
+
+    CScenePainter m_painter;
 };

@@ -4,26 +4,15 @@
 
 #include <cassert>
 
-namespace {
-
-constexpr int kBackgroundId = 130;
-constexpr int kFirstTileId = 132;
-constexpr int kWinId = 158;
-constexpr int kLoseId = 160;
-constexpr int kDrawId = 131;
-constexpr int kEmblemId = 159;
-
-} // namespace
-
 bool CPictureSet::Load() {
-    bool all = m_background.Load(kBackgroundId);
+    bool all = m_background.Load(kBackgroundPicture);
     for (int index = 0; index < kTileCount; ++index) {
-        all = m_tiles[index].Load(kFirstTileId + index) && all;
+        all = m_tiles[index].Load(TilePicture(index)) && all;
     }
-    all = m_win.Load(kWinId) && all;
-    all = m_lose.Load(kLoseId) && all;
-    all = m_draw.Load(kDrawId) && all;
-    return m_emblem.Load(kEmblemId) && all;
+    all = m_win.Load(kWinPicture) && all;
+    all = m_lose.Load(kLosePicture) && all;
+    all = m_draw.Load(kDrawPicture) && all;
+    return m_emblem.Load(kRoundEmblemPicture) && all;
 }
 
 const Picture& CPictureSet::Tile(int index) const {

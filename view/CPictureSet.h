@@ -2,11 +2,9 @@
 #pragma once
 
 #include "Picture.h"
+#include "ResourceIds.h"
 
 #include <array>
-
-// Tile index 0 is the blocker, 1 to 25 are the numbers.
-inline constexpr int kTileCount = 26;
 
 class CPictureSet {
 public:
