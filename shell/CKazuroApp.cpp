@@ -1,6 +1,10 @@
 // Start-up, shutdown and the application's own commands: About and Introduction.
 #include "CKazuroApp.h"
 
+#include "CNewGameDlg.h"
+#include "CResultDlg.h"
+#include "CNewGameDlg.h"
+#include "CResultDlg.h"
 #include "CTitleDlg.h"
 #include "CommandIds.h"
 #include "MessageBox.h"
@@ -46,7 +50,13 @@ bool CKazuroApp::InitInstance() {
     m_pMainFrame = std::make_unique<CMainFrame>(m_commands);
     const auto makeView = [this] {
         return std::make_unique<CKazuroView>(ViewServices{
-            *m_services.sound, m_pictures, m_services.settingsFolder, m_services.runSplash});
+            *m_services.sound, m_pictures, m_services.settingsFolder, m_services.runSplash,
+            [](int& level, int& rounds, int& undo, int& navi) {
+                return CNewGameDlg(&level, &rounds, &undo, &navi).DoModal();
+            },
+            [](int playerTotal, int computerTotal) {
+                CResultDlg(playerTotal, computerTotal).DoModal();
+            }});
     };
     if (!m_pMainFrame->Create(makeView, m_services.toolbarId) || !m_document.OnNewDocument()) {
         MessageBox(kFailedToCreate, MessageButtons::Ok, MessageIcon::Warning);
