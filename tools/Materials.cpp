@@ -91,9 +91,11 @@ void PaintMat(QImage& image, const QRect& area, const QColor& base, std::uint64_
             const double along = strand.Fractal(x * 0.035, row * 7.31, 3) - 0.5;
             const double wide = patch.Fractal(x * 0.008, y * 0.008, 3) - 0.5;
             double shade = 0.5 + profile[y % 4] * 1.4 + along * 0.55 + wide * 0.35;
-            const int stitch = (x + (row % 2) * 2) % 22;
+            // Each strand passes over and under the warp in turn, so neighbouring rows alternate.
+            const int stitch = (x + (row % 2) * 11) % 22;
+            shade += ((x + (row % 2) * 11) / 22 + row) % 2 ? 0.04 : -0.04;
             if (stitch < 2) {
-                shade -= 0.22;
+                shade -= 0.2;
             }
             image.setPixelColor(x, y,
                                 shade >= 0.5 ? Mix(base, light, (shade - 0.5) * 2.0)

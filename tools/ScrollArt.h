@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QString>
 
+#include <cstdint>
+
 namespace ScrollArt {
 
 inline constexpr int kScrollWidth = 120;
