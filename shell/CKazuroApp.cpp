@@ -3,8 +3,6 @@
 
 #include "CNewGameDlg.h"
 #include "CResultDlg.h"
-#include "CNewGameDlg.h"
-#include "CResultDlg.h"
 #include "CTitleDlg.h"
 #include "CommandIds.h"
 #include "MessageBox.h"

@@ -1,0 +1,224 @@
+// The title box as splash and About box, the introduction's outcomes, and the settings-save
+// failure message at shutdown.
+#include "CKazuroApp.h"
+#include "CKazuroView.h"
+#include "CPictureSet.h"
+#include "CTitleDlg.h"
+#include "RecordingSound.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+// Runs start with act called once inside the first modal loop it opens.
+int RunModal(const std::function<int()>& start, const std::function<void(QWidget&)>& act) {
+    QTimer::singleShot(0, [&act] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        act(*box);
+        if (QApplication::activeModalWidget() == box) {
+            ADD_FAILURE() << "the box stayed open";
+            if (auto* dialog = qobject_cast<QDialog*>(box))
+                dialog->done(-2);
+        }
+    });
+    return start();
+}
+
+void Fire(QTimer& timer) {
+    QMetaObject::invokeMethod(&timer, "timeout");
+}
+
+struct Message {
+    QString caption, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttons = 0;
+};
+
+Message Read(QWidget& widget) {
+    auto& box = dynamic_cast<QMessageBox&>(widget);
+    return {box.windowTitle(), box.text(), box.icon(), static_cast<int>(box.buttons().size())};
+}
+
+// The messages the introduction shows, each answered with the given button.
+std::vector<Message> RunIntroduction(QMessageBox::StandardButton answer) {
+    std::vector<Message> shown;
+    QTimer answerer;
+    answerer.setInterval(1);
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        shown.push_back(Read(*box));
+        box->button(box->buttons().size() > 1 ? answer : QMessageBox::Ok)->click();
+    });
+    answerer.start();
+    CKazuroApp app(AppServices{});
+    app.OnHelpIntroduction();
+    return shown;
+}
+
+// Records the files handed to the desktop, as its launcher would receive them.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void Open(const QUrl& url) { opened << url; }
+};
+
+// The help file lies beside the test program, as the build puts it beside the game.
+class Introduction : public ::testing::Test {
+protected:
+    void SetUp() override {
+        help = QCoreApplication::applicationDirPath() + "/help.html";
+        helpWasThere = QFile::exists(help);
+        if (!helpWasThere)
+            std::ofstream(help.toStdString()) << "<html></html>";
+    }
+    void TearDown() override {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        if (!helpWasThere)
+            QFile::remove(help);
+    }
+    void RecordLaunches() {
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "Open");
+    }
+
+    UrlRecorder recorder;
+    QString help;
+    bool helpWasThere = false;
+};
+
+const QString kQuestion =
+    QStringLiteral("Starting up a internet browser is\nnecessary to read this introduction.");
+
+} // namespace
+
+TEST(TitleBox, SplashStaysOpenWhenClickedAndClosesWhenItsTwoSecondTimerFires) {
+    CTitleDlg splash(CTitleDlg::kSplashMode);
+    const int result = RunModal([&] { return splash.DoModal(); },
+                                [](QWidget& box) {
+                                    QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(60, 130));
+                                    EXPECT_EQ(QApplication::activeModalWidget(), &box);
+                                    auto* timer = box.findChild<QTimer*>(QStringLiteral("timer1"));
+                                    ASSERT_NE(timer, nullptr);
+                                    EXPECT_TRUE(timer->isActive());
+                                    EXPECT_EQ(timer->interval(), 2000);
+                                    Fire(*timer);
+                                });
+    EXPECT_EQ(result, 1);
+}
+
+TEST(TitleBox, AboutBoxShowsTheTitlePictureAtItsSizeAndClosesOnAClick) {
+    CTitleDlg about(CTitleDlg::kAboutMode);
+    const int result = RunModal([&] { return about.DoModal(); },
+                                [](QWidget& box) {
+                                    EXPECT_EQ(box.size(), QSize(120, 260));
+                                    EXPECT_TRUE(box.windowFlags() & Qt::FramelessWindowHint);
+                                    auto* picture = box.findChild<QLabel*>();
+                                    ASSERT_NE(picture, nullptr);
+                                    EXPECT_EQ(picture->geometry(), QRect(0, 0, 120, 260));
+                                    EXPECT_EQ(box.findChild<QTimer*>(), nullptr);
+                                    QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(10, 200));
+                                });
+    EXPECT_EQ(result, 1);
+}
+
+TEST(TitleBox, AboutBoxStaysOpenUntilClicked) {
+    CTitleDlg about(CTitleDlg::kAboutMode);
+    RunModal([&] { return about.DoModal(); },
+             [](QWidget& box) {
+                 QApplication::processEvents();
+                 EXPECT_EQ(QApplication::activeModalWidget(), &box);
+                 QTest::keyClick(&box, Qt::Key_Escape);
+             });
+}
+
+TEST_F(Introduction, ConfirmedOpensTheHelpFileOfTheProgramsFolderNotTheCurrentDirectory) {
+    RecordLaunches();
+    QTemporaryDir elsewhere;
+    std::ofstream((elsewhere.path() + "/help.html").toStdString()) << "<html></html>";
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(elsewhere.path());
+    const auto shown = RunIntroduction(QMessageBox::Ok);
+    QDir::setCurrent(before);
+    EXPECT_EQ(shown.size(), 1u) << "no message after the question";
+    EXPECT_EQ(recorder.opened, QList<QUrl>{QUrl::fromLocalFile(help)});
+}
+
+TEST_F(Introduction, CancelOpensNothingAndShowsNoFurtherMessage) {
+    RecordLaunches();
+    const auto shown = RunIntroduction(QMessageBox::Cancel);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].caption, QStringLiteral("Kazuro"));
+    EXPECT_EQ(shown[0].text, kQuestion);
+    EXPECT_EQ(shown[0].icon, QMessageBox::Question);
+    EXPECT_EQ(shown[0].buttons, 2);
+    EXPECT_TRUE(recorder.opened.isEmpty());
+}
+
+TEST_F(Introduction, MissingHelpFileGivesTheNotFoundMessage) {
+    RecordLaunches();
+    QFile::rename(help, help + ".away");
+    const auto shown = RunIntroduction(QMessageBox::Ok);
+    QFile::rename(help + ".away", help);
+    EXPECT_TRUE(recorder.opened.isEmpty());
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1].text, QStringLiteral("File \"help.html\" isn't found on this program's "
+                                            "folder.\nIf you deleted this file, you have to "
+                                            "install again."));
+    EXPECT_EQ(shown[1].icon, QMessageBox::Warning);
+}
+
+TEST_F(Introduction, WithoutALauncherGivesTheBrowserMessage) {
+    // The off-screen platform offers no launcher.
+    const auto shown = RunIntroduction(QMessageBox::Ok);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1].caption, QStringLiteral("Kazuro"));
+    EXPECT_EQ(shown[1].text, QStringLiteral("Can't find your default browser.\nPlease open "
+                                            "\"help.html\" yourself."));
+    EXPECT_EQ(shown[1].icon, QMessageBox::Warning);
+}
+
+TEST(SettingsSave, FileThatCannotBeWrittenGivesTheJapaneseWarningAndShutdownGoesOn) {
+    QTemporaryDir folder;
+    std::vector<std::string> log;
+    RecordingSound sound(log);
+    CPictureSet pictures;
+    // A folder in the file's place cannot be opened as the file.
+    QDir().mkpath(folder.path() + "/kazuro.ini");
+    auto view = std::make_unique<CKazuroView>(
+        ViewServices{sound, pictures, [&] { return folder.path().toStdString(); }, [] {}, {}, {}});
+    Message shown;
+    RunModal(
+        [&] {
+            view.reset();
+            return 0;
+        },
+        [&](QWidget& box) {
+            shown = Read(box);
+            dynamic_cast<QMessageBox&>(box).button(QMessageBox::Ok)->click();
+        });
+    EXPECT_EQ(shown.caption, QStringLiteral("Kazuro"));
+    EXPECT_EQ(shown.text, QStringLiteral("初期設定ファイルの保存に失敗しました。"));
+    EXPECT_EQ(shown.icon, QMessageBox::Warning);
+    EXPECT_EQ(shown.buttons, 1);
+    EXPECT_EQ(log.back(), "stop");
+}
+
+#include "TitleAndIntroductionTest.moc"
