@@ -101,21 +101,31 @@ void Synth::Glide(double at, double duration, double from, double to, double gai
 }
 
 void Synth::Room(double wet) {
-    const double delays[] = {0.0297, 0.0371, 0.0411, 0.0437};
+    const std::size_t n = m_samples.size();
+    const double combDelays[] = {0.0297, 0.0371, 0.0411, 0.0437};
     const double feedback = 0.62;
-    std::vector<double> echo(m_samples.size(), 0.0);
-    for (double delay : delays) {
+    std::vector<double> echo(n, 0.0);
+    for (double delay : combDelays) {
         const std::size_t d = std::size_t(delay * m_rate);
-        std::vector<double> comb(m_samples.size(), 0.0);
-        for (std::size_t i = 0; i < m_samples.size(); ++i) {
-            comb[i] = m_samples[i] + (i >= d ? feedback * comb[i - d] : 0.0);
-        }
-        for (std::size_t i = 0; i < m_samples.size(); ++i) {
+        std::vector<double> comb(n, 0.0);
+        for (std::size_t i = d; i < n; ++i) {
+            comb[i] = m_samples[i - d] + feedback * comb[i - d];
             echo[i] += comb[i] / 4.0;
         }
     }
+    // Two allpass stages smear the combs' regular repeats into a diffuse tail.
+    const double gain = 0.7;
+    for (double delay : {0.0050, 0.0017}) {
+        const std::size_t d = std::size_t(delay * m_rate);
+        std::vector<double> diffused(n, 0.0);
+        for (std::size_t i = 0; i < n; ++i) {
+            const double delayed = i >= d ? echo[i - d] + gain * diffused[i - d] : 0.0;
+            diffused[i] = delayed - gain * echo[i];
+        }
+        echo.swap(diffused);
+    }
     double smooth = 0.0;
-    for (std::size_t i = 0; i < m_samples.size(); ++i) {
+    for (std::size_t i = 0; i < n; ++i) {
         smooth += 0.4 * (echo[i] - smooth);
         m_samples[i] += wet * smooth;
     }

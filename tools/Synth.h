@@ -22,7 +22,7 @@ public:
     // A sine gliding from one pitch to another, with a quick rise and a smooth fall.
     void Glide(double at, double duration, double from, double to, double gain);
 
-    // A small room: a few feedback echoes mixed under the dry sound.
+    // A small room: feedback echoes, diffused and softened, mixed under the dry sound.
     void Room(double wet);
     // Scales the whole so that its loudest sample reaches peak.
     void Normalise(double peak);
