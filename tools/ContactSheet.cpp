@@ -1,5 +1,6 @@
-// Renders every picture enlarged on one sheet, and three scenes composed the way the game composes
-// them (mid-round, a finished round, a finished match), for a person to review the artwork.
+// Renders every picture enlarged on one sheet, and four scenes composed the way the game composes
+// them (mid-round, a finished round, a match won against the computer, a match between two
+// people), for a person to review the artwork.
 #include "ArtFonts.h"
 #include "BoardGeometry.h"
 
@@ -10,6 +11,7 @@
 #include <QPainter>
 
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -64,6 +66,13 @@ struct Match {
     int running[2];
     int results[2][4];
     bool over;
+    bool twoPeople = false;
+    QString Side(int side) const {
+        if (twoPeople) {
+            return side == 0 ? QStringLiteral("player1") : QStringLiteral("player2");
+        }
+        return side == 0 ? QStringLiteral("player") : QStringLiteral("com3");
+    }
 };
 
 void DrawBoard(QPainter& p, const Pictures& pictures, const Match& m) {
@@ -89,8 +98,8 @@ void DrawPanel(QPainter& p, const Pictures& pictures, const Match& m, bool full)
         p.setPen(QPen(kGold, 6));
         p.drawLine(m.player == 0 ? 115 : 245, 25, m.player == 0 ? 165 : 295, 25);
     }
-    Label(p, 16, Qt::black, false, 140, 10, QStringLiteral("player"));
-    Label(p, 16, Qt::black, false, 270, 10, QStringLiteral("com3"));
+    Label(p, 16, Qt::black, false, 140, 10, m.Side(0));
+    Label(p, 16, Qt::black, false, 270, 10, m.Side(1));
     Shadowed(p, 30, Qt::white, true, 140, 30, 2, QString::number(m.running[0]));
     Shadowed(p, 30, Qt::white, true, 270, 30, 2, QString::number(m.running[1]));
 
@@ -104,8 +113,8 @@ void DrawPanel(QPainter& p, const Pictures& pictures, const Match& m, bool full)
     for (int top : {265, 281, 297}) {
         box(left, top, left + 50, top + 15);
     }
-    Label(p, 15, Qt::white, true, left + 25, 281, QStringLiteral("player"));
-    Label(p, 15, Qt::white, true, left + 25, 297, QStringLiteral("com3"));
+    Label(p, 15, Qt::white, true, left + 25, 281, m.Side(0));
+    Label(p, 15, Qt::white, true, left + 25, 297, m.Side(1));
     int totals[2] = {0, 0};
     for (int i = 1; i <= r; ++i) {
         const int x = left + 51 + 30 * (i - 1);
@@ -150,9 +159,14 @@ QImage Scene(const Pictures& pictures, const Match& m, int ending) {
     } else if (ending == 1) {
         Shadowed(p, 25, Qt::white, false, 164, 164, 2,
                  QStringLiteral("click to go the next round."));
-    } else {
+    } else if (ending == 2) {
         p.drawImage(104, 74, pictures.Get(158));
         Label(p, 18, Qt::black, false, 164, 104, QStringLiteral("player"));
+    } else {
+        p.drawImage(22, 74, pictures.Get(160));
+        p.drawImage(186, 74, pictures.Get(158));
+        Label(p, 18, Qt::black, false, 82, 104, m.Side(0));
+        Label(p, 18, Qt::black, false, 246, 104, m.Side(1));
     }
     return scene;
 }
@@ -181,13 +195,19 @@ QImage Scenes(const Pictures& pictures) {
     over.results[0][3] = 101;
     over.results[1][3] = 64;
     over.over = true;
-    QImage row(kScene.width() * 3 + 20, kScene.height(), QImage::Format_RGB32);
-    row.fill(QColor(60, 60, 60));
-    QPainter p(&row);
-    p.drawImage(0, 0, Scene(pictures, playing, 0));
-    p.drawImage(kScene.width() + 10, 0, Scene(pictures, finished, 1));
-    p.drawImage(2 * kScene.width() + 20, 0, Scene(pictures, over, 2));
-    return row.scaled(row.size() * 2);
+    Match twoPeople = over;
+    twoPeople.twoPeople = true;
+    std::swap(twoPeople.results[0][3], twoPeople.results[1][3]);
+    std::swap(twoPeople.results[0][0], twoPeople.results[1][0]);
+    const Match* matches[4] = {&playing, &finished, &over, &twoPeople};
+    QImage grid(kScene.width() * 2 + 10, kScene.height() * 2 + 10, QImage::Format_RGB32);
+    grid.fill(QColor(60, 60, 60));
+    QPainter p(&grid);
+    for (int ending = 0; ending < 4; ++ending) {
+        p.drawImage((kScene.width() + 10) * (ending % 2), (kScene.height() + 10) * (ending / 2),
+                    Scene(pictures, *matches[ending], ending));
+    }
+    return grid.scaled(grid.size() * 2);
 }
 
 QImage Sheet(const Pictures& pictures) {
