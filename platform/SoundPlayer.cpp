@@ -84,8 +84,38 @@ void SoundPlayer::StopAll() {
 
 namespace {
 
-std::optional<Cue> ReadCue(int) {
-    return std::nullopt;
+std::optional<QAudioFormat::SampleFormat> SampleFormatOf(int bitsPerSample) {
+    switch (bitsPerSample) {
+    case 8:
+        return QAudioFormat::UInt8;
+    case 16:
+        return QAudioFormat::Int16;
+    case 32:
+        return QAudioFormat::Int32;
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<Cue> ReadCue(int waveId) {
+    QFile file(WaveResource(waveId));
+    if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    WaveFile wave;
+    if (!wave.Parse({reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                     static_cast<std::size_t>(bytes.size())}))
+        return std::nullopt;
+    const auto sampleFormat = SampleFormatOf(wave.BitsPerSample());
+    if (!sampleFormat)
+        return std::nullopt;
+    Cue cue;
+    cue.format.setSampleRate(wave.SampleRate());
+    cue.format.setChannelCount(wave.Channels());
+    cue.format.setSampleFormat(*sampleFormat);
+    cue.samples = QByteArray(reinterpret_cast<const char*>(wave.Samples().data()),
+                             static_cast<qsizetype>(wave.Samples().size()));
+    return cue;
 }
 
 } // namespace

@@ -1,0 +1,106 @@
+# Shared steps of the end-to-end scripts: a private X server and sound server, the program
+# started in a scratch folder, the menu driven from the keyboard, and cleaning up afterwards.
+
+set -u
+PIDS=()
+SCRATCH=$(mktemp -d /tmp/kazuro-e2e.XXXXXX)
+
+cleanup() {
+    local pid
+    for pid in "${PIDS[@]}"; do
+        kill "$pid" 2>/dev/null
+    done
+    for pid in "${PIDS[@]}"; do
+        wait "$pid" 2>/dev/null
+    done
+    if [ -n "${PULSE_SERVER:-}" ]; then
+        pactl exit >/dev/null 2>&1
+    fi
+    rm -rf "$SCRATCH"
+}
+trap cleanup EXIT
+[ -n "${KEEP_SCRATCH:-}" ] && trap - EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# An X server on the first display number that nobody holds.
+start_xvfb() {
+    local n
+    for n in $(seq 140 199); do
+        if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
+            Xvfb ":$n" -screen 0 800x600x24 -nolisten tcp >"$SCRATCH/xvfb.log" 2>&1 &
+            PIDS+=($!)
+            export DISPLAY=":$n"
+            for _ in $(seq 50); do
+                xdpyinfo >/dev/null 2>&1 && return 0
+                sleep 0.1
+            done
+            fail "Xvfb did not start on :$n"
+        fi
+    done
+    fail "no free display number"
+}
+
+# A sound server of our own with one null sink, reached through a socket in the scratch folder.
+start_pulse() {
+    export XDG_RUNTIME_DIR="$SCRATCH/run" HOME="$SCRATCH/home"
+    mkdir -p "$XDG_RUNTIME_DIR" "$HOME"
+    chmod 700 "$XDG_RUNTIME_DIR"
+    local socket="$SCRATCH/pulse.socket"
+    pulseaudio --daemonize=no --exit-idle-time=-1 -n --disallow-exit=no \
+        --load="module-native-protocol-unix socket=$socket auth-anonymous=1" \
+        --load="module-null-sink sink_name=e2e_sink rate=44100 channels=1" \
+        >"$SCRATCH/pulse.log" 2>&1 &
+    PIDS+=($!)
+    export PULSE_SERVER="unix:$socket"
+    for _ in $(seq 50); do
+        pactl info >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    pactl info >/dev/null 2>&1 || fail "PulseAudio did not start"
+    pactl set-default-sink e2e_sink
+    # A silent stream keeps the sink running at low latency, so short sounds reach the monitor.
+    pacat --playback -d e2e_sink --format=s16le --rate=44100 --channels=1 --latency-msec=20 \
+        /dev/zero &
+    PIDS+=($!)
+}
+
+# No sound server at all: the program must stay quiet and never wait for one.
+no_pulse() {
+    export PULSE_SERVER="unix:$SCRATCH/no-such-socket"
+}
+
+# Starts the program in folder $1 and waits for its main window; sets APP and WID.
+start_program() {
+    (cd "$1" && exec "$PROGRAM") >"$SCRATCH/program.log" 2>&1 &
+    APP=$!
+    PIDS+=($APP)
+    WID=$(timeout 20 xdotool search --sync --onlyvisible --name '^Kazuro$' 2>/dev/null | head -1)
+    [ -n "$WID" ] || fail "the main window did not appear"
+}
+
+# Presses the menu keys on the main window: menu_keys alt+g x
+menu_keys() {
+    xdotool windowfocus --sync "$WID" 2>/dev/null || xdotool windowfocus "$WID"
+    local key
+    for key in "$@"; do
+        xdotool key "$key"
+        sleep 0.3
+    done
+}
+
+# Waits for the program to end and checks that it ended well.
+wait_program_end() {
+    local n
+    for n in $(seq 100); do
+        kill -0 "$APP" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$APP" 2>/dev/null && fail "the program did not end"
+    wait "$APP"
+    local status=$?
+    [ "$status" -eq 0 ] || fail "the program ended with status $status"
+}
