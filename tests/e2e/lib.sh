@@ -19,7 +19,6 @@ cleanup() {
     rm -rf "$SCRATCH"
 }
 trap cleanup EXIT
-[ -n "${KEEP_SCRATCH:-}" ] && trap - EXIT
 
 fail() {
     echo "FAIL: $*" >&2
