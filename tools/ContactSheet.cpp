@@ -3,6 +3,8 @@
 // people), for a person to review the artwork.
 #include "ArtFonts.h"
 #include "BoardGeometry.h"
+#include "ResourceIds.h"
+#include "ScrollArt.h"
 
 #include <QDir>
 #include <QFontMetrics>
@@ -27,9 +29,10 @@ public:
     QImage Get(int id) const {
         return QImage(m_res.filePath(QStringLiteral("bitmap/%1.png").arg(id)));
     }
-    QImage Tile(int index) const { return Get(132 + index); }
+    QImage Tile(int index) const { return Get(TilePicture(index)); }
     bool Complete() const {
-        for (int id : {128, 130, 131, 158, 159, 160, 206}) {
+        for (int id : {kToolbarBitmap, kBackgroundPicture, kDrawPicture, kWinPicture,
+                       kRoundEmblemPicture, kLosePicture, kTitlePicture}) {
             if (Get(id).isNull()) {
                 return false;
             }
@@ -76,7 +79,7 @@ struct Match {
 };
 
 void DrawBoard(QPainter& p, const Pictures& pictures, const Match& m) {
-    p.drawImage(0, 0, pictures.Get(130), 0, 0, kScene.width(), kScene.height());
+    p.drawImage(0, 0, pictures.Get(kBackgroundPicture), 0, 0, kScene.width(), kScene.height());
     for (int col = 0; col < 5; ++col) {
         for (int row = 0; row < 5; ++row) {
             const int n = m.board[SquareIndex(col, row)];
@@ -91,7 +94,7 @@ void DrawBoard(QPainter& p, const Pictures& pictures, const Match& m) {
 }
 
 void DrawPanel(QPainter& p, const Pictures& pictures, const Match& m, bool full) {
-    p.drawImage(186, 13, pictures.Get(159));
+    p.drawImage(ScrollArt::kEmblemLeft, ScrollArt::kEmblemTop, pictures.Get(kRoundEmblemPicture));
     Label(p, 25, kShadowGrey, false, 203, 30, QString::number(m.round));
     Label(p, 25, kGold, false, 202, 29, QString::number(m.round));
     if (!full) {
@@ -160,11 +163,11 @@ QImage Scene(const Pictures& pictures, const Match& m, int ending) {
         Shadowed(p, 25, Qt::white, false, 164, 164, 2,
                  QStringLiteral("click to go the next round."));
     } else if (ending == 2) {
-        p.drawImage(104, 74, pictures.Get(158));
+        p.drawImage(104, 74, pictures.Get(kWinPicture));
         Label(p, 18, Qt::black, false, 164, 104, QStringLiteral("player"));
     } else {
-        p.drawImage(22, 74, pictures.Get(160));
-        p.drawImage(186, 74, pictures.Get(158));
+        p.drawImage(22, 74, pictures.Get(kLosePicture));
+        p.drawImage(186, 74, pictures.Get(kWinPicture));
         Label(p, 18, Qt::black, false, 82, 104, m.Side(0));
         Label(p, 18, Qt::black, false, 246, 104, m.Side(1));
     }
@@ -236,15 +239,15 @@ QImage Sheet(const Pictures& pictures) {
         x += size.width() + 12;
         rowHeight = std::max(rowHeight, size.height());
     };
-    for (int id : {130, 206, 158, 160, 131}) {
-        place(id, id == 130 ? 2 : scale);
+    for (int id : {kBackgroundPicture, kTitlePicture, kWinPicture, kLosePicture, kDrawPicture}) {
+        place(id, id == kBackgroundPicture ? 2 : scale);
     }
-    for (int id : {159, 128}) {
+    for (int id : {kRoundEmblemPicture, kToolbarBitmap}) {
         place(id, 4);
     }
     newRow();
-    for (int id = 132; id <= 157; ++id) {
-        place(id, scale);
+    for (int index = 0; index < kTileCount; ++index) {
+        place(TilePicture(index), scale);
     }
     return sheet.copy(0, 0, sheet.width(), y + rowHeight + 30);
 }

@@ -2,6 +2,7 @@
 #include "ArtFonts.h"
 #include "BoardArt.h"
 #include "ChromeArt.h"
+#include "ResourceIds.h"
 #include "ScrollArt.h"
 #include "TitleArt.h"
 
@@ -21,6 +22,19 @@ bool Save(const QImage& image, const QString& path) {
     }
     return true;
 }
+
+// The result scrolls: the brush character (win, lose, draw) and the word beneath it.
+struct ScrollPicture {
+    int id;
+    const char* glyph;
+    const char* word;
+};
+
+const ScrollPicture kScrolls[] = {
+    {kWinPicture, "\u52dd", "win"},
+    {kLosePicture, "\u8ca0", "lose"},
+    {kDrawPicture, "\u5206", "draw"},
+};
 
 bool SavePicture(const QImage& image, const QDir& res, int id) {
     return Save(image, res.filePath(QStringLiteral("bitmap/%1.png").arg(id)));
@@ -42,28 +56,26 @@ int main(int argc, char** argv) {
     }
     const QDir res(QString::fromLocal8Bit(argv[1]));
     res.mkpath(QStringLiteral("bitmap"));
-    bool ok = SavePicture(BoardArt::Background(), res, 130);
-    for (int index = 0; index <= BoardArt::kLastNumber; ++index) {
-        ok = SavePicture(BoardArt::Tile(index), res, 132 + index) && ok;
-    }
-    const QImage background = BoardArt::Background();
-    ok = SavePicture(ScrollArt::Scroll(QString::fromUtf8("\u52dd"), QStringLiteral("win"), 11), res,
-                     158) &&
-         ok;
-    ok = SavePicture(ScrollArt::Scroll(QString::fromUtf8("\u8ca0"), QStringLiteral("lose"), 12),
-                     res, 160) &&
-         ok;
-    ok = SavePicture(ScrollArt::Scroll(QString::fromUtf8("\u5206"), QStringLiteral("draw"), 13),
-                     res, 131) &&
-         ok;
-    ok = SavePicture(ScrollArt::RoundEmblem(background, 186, 13), res, 159) && ok;
-    ok = SavePicture(TitleArt::Title(), res, 206) && ok;
-    ok = SavePicture(ChromeArt::ToolbarStrip(), res, 128) && ok;
     res.mkpath(QStringLiteral("icon"));
-    for (int size : {16, 32, 48, 64, 128, 256}) {
-        ok = Save(ChromeArt::Icon(size),
-                  res.filePath(QStringLiteral("icon/128-%1.png").arg(size))) &&
-             ok;
+    const QImage background = BoardArt::Background();
+    bool ok = SavePicture(background, res, kBackgroundPicture);
+    for (int index = 0; index < kTileCount; ++index) {
+        ok = SavePicture(BoardArt::Tile(index), res, TilePicture(index)) && ok;
+    }
+    for (const ScrollPicture& scroll : kScrolls) {
+        const QImage picture = ScrollArt::Scroll(QString::fromUtf8(scroll.glyph),
+                                                 QString::fromLatin1(scroll.word), scroll.id);
+        ok = SavePicture(picture, res, scroll.id) && ok;
+    }
+    ok = SavePicture(
+             ScrollArt::RoundEmblem(background, ScrollArt::kEmblemLeft, ScrollArt::kEmblemTop), res,
+             kRoundEmblemPicture) &&
+         ok;
+    ok = SavePicture(TitleArt::Title(), res, kTitlePicture) && ok;
+    ok = SavePicture(ChromeArt::ToolbarStrip(), res, kToolbarBitmap) && ok;
+    for (int size : kIconSizes) {
+        const QString path = QStringLiteral("icon/%1-%2.png").arg(kMainIcon).arg(size);
+        ok = Save(ChromeArt::Icon(size), res.filePath(path)) && ok;
     }
     return ok ? 0 : 1;
 }

@@ -1,5 +1,7 @@
 // Writes the introduction page: the template with every @BITMAP_<id>@ and @TILE_<index>@ replaced
 // by the picture itself as a data: URI, so the page needs no file beside it.
+#include "ResourceIds.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -10,8 +12,6 @@
 #include <string>
 
 namespace {
-
-constexpr int kFirstTile = 132;
 
 std::optional<std::string> ReadFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
          it != std::sregex_iterator(); ++it) {
         const std::smatch& match = *it;
         const int number = std::stoi(match[2].str());
-        const int id = match[1].str() == "TILE" ? kFirstTile + number : number;
+        const int id = match[1].str() == "TILE" ? TilePicture(number) : number;
         const std::string path = std::string(argv[2]) + "/bitmap/" + std::to_string(id) + ".png";
         const std::optional<std::string> png = ReadFile(path);
         if (!png) {

@@ -1,4 +1,5 @@
 // Synthesises every sound cue of the game into the resource folder given on the command line.
+#include "ResourceIds.h"
 #include "Synth.h"
 #include "WaveWriter.h"
 

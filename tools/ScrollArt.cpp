@@ -19,7 +19,9 @@ namespace {
 
 const QColor kInk(22, 18, 16);
 const QColor kSealRed(196, 44, 30);
-const QRect kPaper(9, 14, 102, 148);
+constexpr int kPaperTop = 14;
+static_assert(kPaperTop < kNameBandTop, "the name band lies on the paper");
+const QRect kPaper(9, kPaperTop, 102, 148);
 
 // A round rod across the picture: dark lacquer lit along its upper side.
 void PaintRod(QImage& image, int top, int height, bool knobs) {
@@ -66,7 +68,8 @@ void PaintGlyph(QImage& image, const QString& glyph) {
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    const QPainterPath ink = FittedText(glyph, ArtFonts::Brush(90), QRectF(15, 55, 80, 76));
+    const QPainterPath ink =
+        FittedText(glyph, ArtFonts::Brush(90), QRectF(15, kNameBandBottom + 5, 80, 76));
     painter.setBrush(QColor(120, 100, 80, 60));
     painter.drawPath(ink.translated(0.8, 0.8));
     painter.setBrush(kInk);

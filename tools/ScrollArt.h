@@ -13,6 +13,9 @@ inline constexpr int kScrollHeight = 180;
 // The band the game writes a side's name into, 30 pixels below the top: kept light and empty.
 inline constexpr int kNameBandTop = 26;
 inline constexpr int kNameBandBottom = 50;
+// Where the score panel shows the emblem; its corners are the background's pixels there.
+inline constexpr int kEmblemLeft = 186;
+inline constexpr int kEmblemTop = 13;
 
 // glyph is the large brush character, word the English word beneath it.
 QImage Scroll(const QString& glyph, const QString& word, std::uint64_t seed);
