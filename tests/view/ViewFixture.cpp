@@ -1,0 +1,93 @@
+// Builds the view as start-up does, with its boxes scripted and its cues recorded.
+#include "ViewFixture.h"
+
+#include "CommandIds.h"
+#include "MatchSetup.h"
+#include "MessageBox.h"
+#include "SceneGeometry.h"
+#include "Tray.h"
+
+#include <algorithm>
+#include <iterator>
+
+void ViewTest::SetUp() {
+    SceneTest::SetUp();
+    // The tray and the held number start empty, as when the program starts.
+    std::fill(std::begin(g_tray), std::end(g_tray), 0);
+    g_heldNumber = 0;
+    ASSERT_TRUE(folder.isValid());
+    ViewServices services{sound, Pictures(), [this] { return folder.path().toStdString(); }, [] {}};
+    services.runNewGame = [this](int& level, int& rounds, int& undo, int& navi) {
+        if (boxEdits) {
+            boxEdits(level, rounds, undo, navi);
+        }
+        return boxAnswer;
+    };
+    services.runResult = [this](int playerTotal, int computerTotal) {
+        resultBoxes.emplace_back(playerTotal, computerTotal);
+    };
+    view = std::make_unique<CKazuroView>(std::move(services));
+    view->Create(window);
+    view->RegisterCommands(commands);
+}
+
+void ViewTest::TearDown() {
+    view.reset();
+    g_heldNumber = 0;
+}
+
+void ViewTest::ChooseNewGame(int level, int rounds, int undo, int navi, int answer) {
+    boxEdits = [=](int& l, int& r, int& u, int& n) {
+        l = level;
+        r = rounds;
+        u = undo;
+        n = navi;
+    };
+    boxAnswer = answer;
+    ASSERT_TRUE(commands.State(ID_GAME_NEW).IsEnabled());
+    commands.Execute(ID_GAME_NEW);
+}
+
+void ViewTest::StartMatch(int level, int rounds, int undo, int navi) {
+    view->Game().GiveSeeds(kTestSeeds);
+    ChooseNewGame(level, rounds, undo, navi, IDOK);
+}
+
+void ViewTest::Draw() {
+    view->OnDraw(*window.ClientSurface());
+}
+
+std::unique_ptr<Surface> ViewTest::Screen() {
+    return window.ClientSurface();
+}
+
+void ViewTest::Drop(int number, int col, int row) {
+    CTray tray;
+    const ScenePoint slot = tray.SlotCentre(number);
+    view->OnLButtonDown(slot.x, slot.y);
+    view->OnMouseMove(slot.x + 1, slot.y + 1);
+    view->OnLButtonUp(SquareCentreX(col), SquareCentreY(row));
+}
+
+bool ViewTest::DropChoice(unsigned choice) {
+    std::vector<std::array<int, 3>> moves;
+    for (int k = 0; g_tray[k] != kEndMark; ++k) {
+        for (int row = 0; row < kBoardSize; ++row) {
+            for (int col = 0; col < kBoardSize; ++col) {
+                if (view->Game().CanDrop(col, row, g_tray[k])) {
+                    moves.push_back({g_tray[k], col, row});
+                }
+            }
+        }
+    }
+    if (moves.empty()) {
+        return false;
+    }
+    const auto& move = moves[choice % moves.size()];
+    Drop(move[0], move[1], move[2]);
+    return true;
+}
+
+std::vector<std::string> ViewTest::CuesSince(size_t start) const {
+    return {sound.log.begin() + static_cast<long>(start), sound.log.end()};
+}
