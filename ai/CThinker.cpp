@@ -308,27 +308,24 @@ void CThinker::RunPly(int ply) {
 
 void CThinker::Search(int& col, int& row, int& number) {
     const int trayCount = TrayCount();
-    std::array<LineMove, kTrayCopySlots> tried;
-    std::array<int, kTrayCopySlots> triedScores;
-    int repetitions = 0;
+    m_triedCount = 0;
     for (;;) {
         for (int ply = 0; ply < m_level; ++ply)
             RunPly(ply);
         assert(!Line(0).IsEmpty() && "the side to move always has a move");
         RewindLine(0);
-        tried[repetitions] = Line(0).Current();
-        triedScores[repetitions] = m_lineScores[0];
-        ++repetitions;
-        if (triedScores[repetitions - 1] >= 0 && trayCount > m_level)
+        m_tried[m_triedCount] = Line(0).Current();
+        const int score = m_triedScores[m_triedCount] = m_lineScores[0];
+        ++m_triedCount;
+        if (score >= 0 && trayCount > m_level)
             break;
-        if (repetitions >= trayCount)
+        if (m_triedCount >= trayCount)
             break;
     }
-    // A stable sort by score, highest first, would put this move first.
-    const int best =
-        static_cast<int>(std::max_element(triedScores.begin(), triedScores.begin() + repetitions) -
-                         triedScores.begin());
-    col = tried[best].col;
-    row = tried[best].row;
-    number = tried[best].number;
+    // The move a stable sort by score, highest first, would put first.
+    const auto scores = m_triedScores.begin();
+    const LineMove& best = m_tried[std::max_element(scores, scores + m_triedCount) - scores];
+    col = best.col;
+    row = best.row;
+    number = best.number;
 }

@@ -54,6 +54,10 @@ public:
     const CLine& Line(int slot) const { return m_pool[m_lines[slot]]; }
     const CLine& Scratch(int slot) const { return m_pool[m_scratch[slot]]; }
     int LineScore(int slot) const { return m_lineScores[slot]; }
+    // The first moves of the best lines, one per repetition of the last search, in order.
+    int TriedCount() const { return m_triedCount; }
+    const LineMove& Tried(int index) const { return m_tried[index]; }
+    int TriedScore(int index) const { return m_triedScores[index]; }
 
 private:
     // Line and scratch slots refer to lines of the pool by index, so a sort or an
@@ -73,6 +77,11 @@ private:
     std::uint32_t m_tray = 0;
     std::array<int, kLineSlots> m_lineScores;
     int m_level;
+
+    // One per repetition: never more than the tray's entries.
+    std::array<LineMove, kTrayCopySlots> m_tried;
+    std::array<int, kTrayCopySlots> m_triedScores;
+    int m_triedCount = 0;
 
     std::array<CLine, 2 * kLineSlots> m_pool;
     // Room for merging during SortLines.
