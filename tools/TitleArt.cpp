@@ -91,14 +91,14 @@ void PaintBrushCircle(QImage& image, QPointF centre, double radius) {
         const QPointF along(std::cos(angle), std::sin(angle));
         const double width = 10.5 * (0.55 + 0.45 * std::sin(std::min(1.0, t * 3) * 1.57)) *
                              (t > 0.7 ? 1.0 - (t - 0.7) / 0.3 * 0.6 : 1.0);
-        const double dryness = t < 0.5 ? 0.0 : (t - 0.5) * 1.5;
+        const double dryness = t < 0.45 ? 0.0 : std::pow((t - 0.45) / 0.55, 0.8) * 0.85;
         for (int b = 0; b < bristles; ++b) {
             const double across = (double(b) / (bristles - 1) - 0.5) * width;
-            if (dry.At(b * 3.7, t * 40) < dryness) {
+            if (dry.Fractal(b * 2.3, t * 9, 2) < dryness) {
                 continue;
             }
             QColor ink = kVermilion;
-            ink.setAlpha(70);
+            ink.setAlpha(int(80 - 35 * t));
             painter.setBrush(ink);
             painter.drawEllipse(centre + along * (r + across), 1.3, 1.3);
         }
