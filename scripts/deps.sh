@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building (and, with "test", testing) Kazuro needs,
+# Installs the Debian packages that building Kazuro needs (with "test" also testing it, with
+# "art" also redrawing its artwork),
 # only those that are missing, through sudo when not run as root.
 set -euo pipefail
 
 packages=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           qt6-base-dev qt6-multimedia-dev libgl-dev fonts-dejavu-core xdg-utils)
-if [ "${1:-}" = test ]; then
-    packages+=(xvfb xauth xdotool imagemagick x11-apps pulseaudio pulseaudio-utils sox)
-fi
+case "${1:-}" in
+    test) packages+=(xvfb xauth xdotool imagemagick x11-apps pulseaudio pulseaudio-utils sox) ;;
+    art) packages+=(fonts-aoyagi-kouzan-t) ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
