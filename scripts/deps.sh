@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building Kazuro needs (with "test" also testing it, with
-# "art" also redrawing its artwork),
-# only those that are missing, through sudo when not run as root.
+# Installs the Debian packages that building Kazuro needs ("test": and testing it; "art": and
+# redrawing its artwork), only those that are missing, through sudo when not run as root.
 set -euo pipefail
 
 packages=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
