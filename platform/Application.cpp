@@ -14,7 +14,11 @@ Application::Application(int& argc, char** argv, const std::string& title)
     QApplication::setApplicationName(QString::fromStdString(title));
     // Captions stay exactly as the program sets them, with no application name added.
     QApplication::setApplicationDisplayName(QString());
-    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    // DejaVu Sans has no Japanese; the settings-save warning takes its glyphs from the fallback.
+    QFont font;
+    font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Droid Sans Fallback")});
+    font.setPointSize(9);
+    QApplication::setFont(font);
 }
 
 Application::~Application() = default;
