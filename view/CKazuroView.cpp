@@ -35,10 +35,6 @@ constexpr int kLongestMatch = 4;
 // Saving the initial-settings file failed.
 constexpr const char* kSaveFailedText = "初期設定ファイルの保存に失敗しました。";
 
-int StepTowards(int from, int to) {
-    return from < to ? from + 1 : from > to ? from - 1 : from;
-}
-
 } // namespace
 
 CKazuroView::CKazuroView(ViewServices services)
@@ -232,12 +228,11 @@ void CKazuroView::PlayComputerMove() {
     window->Copy(*m_pSaveDC, 0, 0);
     ReleaseSavedScene();
 
-    // The tile travels diagonally until one coordinate is reached, then straight on.
     ScenePoint at = m_tray.SlotCentre(number);
     OnLButtonDown(at.x, at.y);
     while (at != target) {
         OnMouseMove(at.x, at.y);
-        at = {StepTowards(at.x, target.x), StepTowards(at.y, target.y)};
+        at = StepTowards(at, target);
     }
     OnLButtonUp(target.x, target.y);
 }

@@ -27,3 +27,12 @@ constexpr ScenePoint SquareToPixel(int col, int row) {
 constexpr ScenePoint TraySlotOrigin(int k) {
     return {kTrayLeft[k % kTraySlotColumns], kTrayTop + kTrayPitch * (k / kTraySlotColumns)};
 }
+
+// One pixel from at towards target along each axis that still differs: a slide between two
+// points runs diagonally until one coordinate is reached, then straight on.
+constexpr ScenePoint StepTowards(ScenePoint at, ScenePoint target) {
+    const auto step = [](int from, int to) {
+        return from < to ? from + 1 : from > to ? from - 1 : from;
+    };
+    return {step(at.x, target.x), step(at.y, target.y)};
+}

@@ -136,6 +136,33 @@ INSTANTIATE_TEST_SUITE_P(
                       BoxCase{"fewerRounds", Outcome::Side0Wins, 4, 3, 0, 0, false}),
     [](const ::testing::TestParamInfo<BoxCase>& info) { return std::string(info.param.name); });
 
+TEST_F(RoundEndPresentationTest, FinishAnimationEndsOnTheFullSizedTextAtTheDropPoint) {
+    StartMatch(0, 2);
+    std::mt19937 choices(5);
+    PlayRoundThroughView(choices);
+    Draw();
+    Surface before(kSceneWidth, kSceneHeight);
+    before.Copy(*Screen(), 0, 0);
+    view->RunAnimation(CKazuroView::Animation::Finish);
+    Surface expected(kSceneWidth, kSceneHeight);
+    expected.Copy(before, 0, 0);
+    CScenePainter(Pictures()).DrawFinishFrame(expected, view->Game(), 40);
+    EXPECT_EQ(CountDifferences(expected, *Screen()), 0);
+    EXPECT_GT(CountPixels(*Screen(), {0, 0, kSceneWidth, kSceneHeight}, Colour{255, 80, 0}), 10);
+    SaveScreenshot(*Screen(), "scene-finish-animation-end");
+}
+
+TEST_F(RoundEndPresentationTest, ResultAnimationEndsOnTheStaticResult) {
+    PlayMatchEndingIn(2, 1, 1, 1, Outcome::Side0Wins);
+    // Over a blank window the last frame shows the result pictures alone.
+    Screen()->FillRect(0, 0, kSceneWidth, kSceneHeight, kBlack, kBlack);
+    view->RunAnimation(CKazuroView::Animation::Result);
+    Surface expected(kSceneWidth, kSceneHeight);
+    CScenePainter(Pictures()).DrawRoundEnd(expected, view->Game());
+    EXPECT_EQ(CountDifferences(expected, *Screen()), 0);
+    EXPECT_FALSE(IsPlain(*Screen(), {104, 74, 224, 254}, kBlack));
+}
+
 TEST_F(RoundEndPresentationTest, ComputerMovesInsideTheRepaintThroughTheMouseHandlers) {
     StartMatch(1, 1);
     ASSERT_TRUE(DropChoice(0));
