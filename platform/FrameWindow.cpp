@@ -45,6 +45,8 @@ QAction* FrameWindow::Impl::ActionFor(int id, const QString& text) {
     QAction*& action = actions[id];
     if (!action) {
         action = new QAction(text, &window);
+        // The menu shows texts only; the pictures belong to the toolbar's buttons.
+        action->setIconVisibleInMenu(false);
         QObject::connect(action, &QAction::triggered, &window, [this, id] { Run(id); });
     } else if (!text.isEmpty()) {
         action->setText(text);
@@ -105,6 +107,14 @@ FrameWindow::FrameWindow(CommandTable& commands) : m_impl(std::make_unique<Impl>
 }
 
 FrameWindow::~FrameWindow() = default;
+
+void FrameWindow::SetIcon(int iconId, const std::vector<int>& sizes) {
+    QIcon icon;
+    for (int size : sizes)
+        if (const QString path = IconResource(iconId, size); !path.isEmpty())
+            icon.addFile(path, QSize(size, size));
+    m_impl->window.setWindowIcon(icon);
+}
 
 void FrameWindow::SetCaption(const std::string& caption) {
     m_impl->window.setWindowTitle(QString::fromStdString(caption));

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class CommandTable;
 class Window;
@@ -16,6 +17,8 @@ public:
     FrameWindow& operator=(const FrameWindow&) = delete;
 
     void SetCaption(const std::string& caption);
+    // The window's icon from the picture of each of these edge lengths.
+    void SetIcon(int iconId, const std::vector<int>& sizes);
     // Each reads its table from the program's resources; false when it is missing or broken.
     bool LoadMenu(int menuId);
     bool LoadAccelerators(int acceleratorsId);

@@ -5,6 +5,7 @@
 #include "CResultDlg.h"
 #include "CTitleDlg.h"
 #include "CommandIds.h"
+#include "FileDialog.h"
 #include "MessageBox.h"
 #include "Shell.h"
 #include "SoundPlayer.h"
@@ -45,6 +46,8 @@ bool CKazuroApp::InitInstance() {
     m_commands.OnCommand(ID_APP_ABOUT, [this] { OnAppAbout(); });
     m_commands.OnCommand(ID_HELP_INTRODUCTION, [this] { OnHelpIntroduction(); });
     m_commands.OnCommand(ID_FILE_NEW, [this] { m_document.OnNewDocument(); });
+    m_commands.OnCommand(ID_FILE_OPEN, [this] { OnFileOpen(); });
+    m_commands.OnCommand(ID_FILE_SAVE, [this] { OnFileSave(); });
     m_pMainFrame = std::make_unique<CMainFrame>(m_commands);
     const auto makeView = [this] {
         return std::make_unique<CKazuroView>(ViewServices{
@@ -63,6 +66,21 @@ bool CKazuroApp::InitInstance() {
     }
     m_pMainFrame->Show();
     return true;
+}
+
+void CKazuroApp::OnFileOpen() {
+    const std::string path = FileDialog::AskOpenPath();
+    if (!path.empty())
+        m_document.OnOpenDocument(path);
+}
+
+// An opened file is never saved over: saving asks for a file until the document has been
+// saved once, and then writes to that file again.
+void CKazuroApp::OnFileSave() {
+    const std::string path =
+        m_document.SavedPath().empty() ? FileDialog::AskSavePath() : m_document.SavedPath();
+    if (!path.empty())
+        m_document.OnSaveDocument(path);
 }
 
 void CKazuroApp::OnAppAbout() {

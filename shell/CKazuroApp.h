@@ -32,6 +32,8 @@ public:
     // Starts up to the shown main window; false (after saying so) when it cannot be created.
     bool InitInstance();
 
+    void OnFileOpen();
+    void OnFileSave();
     void OnAppAbout();
     void OnHelpIntroduction();
 

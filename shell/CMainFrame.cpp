@@ -3,10 +3,12 @@
 
 #include "CommandIds.h"
 #include "CommandTable.h"
+#include "ResourceIds.h"
 #include "SceneGeometry.h"
 
 CMainFrame::CMainFrame(CommandTable& commands) : m_commands(commands), m_frame(commands) {
     m_frame.SetCaption("Kazuro");
+    m_frame.SetIcon(kMainIcon, {std::begin(kIconSizes), std::end(kIconSizes)});
 }
 
 bool CMainFrame::Create(const std::function<std::unique_ptr<CKazuroView>()>& makeView,

@@ -5,6 +5,9 @@
 #include "RecordingSound.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -102,7 +105,7 @@ TEST(Startup, AToolbarThatCannotBeCreatedEndsTheStartWithTheFrameworksMessage) {
     QTimer::singleShot(0, [&shown] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             shown = box->windowTitle() + u'|' + box->text();
-            box->accept();
+            QMetaObject::invokeMethod(box, "accept");
         }
     });
     EXPECT_FALSE(run.app->InitInstance());
@@ -149,6 +152,16 @@ TEST_F(MainWindow, KeepsItsOuterSizeWhenTheToolbarIsHiddenAndShownAgain) {
     EXPECT_EQ(window->centralWidget()->size(), QSize(328, 346));
 }
 
+TEST_F(MainWindow, KeepsItsOuterSizeWhenTheToolbarIsDockedOnAnotherSide) {
+    const QSize outer = window->size();
+    auto* toolBar = window->findChild<QToolBar*>();
+    ASSERT_NE(toolBar, nullptr);
+    window->addToolBar(Qt::LeftToolBarArea, toolBar);
+    QApplication::processEvents();
+    EXPECT_EQ(window->toolBarArea(toolBar), Qt::LeftToolBarArea);
+    EXPECT_EQ(window->size(), outer);
+}
+
 TEST_F(MainWindow, HasTheMenuWithEveryItemAndMnemonic) {
     QStringList texts;
     for (const QAction* top : window->menuBar()->actions()) {
@@ -191,4 +204,43 @@ TEST_F(MainWindow, ChecksTheAnimationAndSoundItemsThatTheSettingsHold) {
     EXPECT_TRUE(item("Off(&0)")->isChecked());
     EXPECT_FALSE(item("On(&1)")->isChecked());
     EXPECT_EQ(run.log.back(), "stop");
+}
+
+TEST_F(MainWindow, SavingTheEmptyDocumentAsksForAFileWritesItEmptyAndKeepsTheCaption) {
+    QTemporaryDir folder;
+    const QString path = folder.path() + "/saved.kaz";
+    QTimer::singleShot(0, [&path] {
+        auto* box = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        box->selectFile(path);
+        QMetaObject::invokeMethod(box, "accept");
+    });
+    run.app->Commands().Execute(ID_FILE_SAVE);
+    ASSERT_TRUE(QFile::exists(path));
+    EXPECT_EQ(QFileInfo(path).size(), 0);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Kazuro"));
+    std::ofstream(path.toStdString()) << "something";
+    run.app->Commands().Execute(ID_FILE_SAVE);
+    EXPECT_EQ(QFileInfo(path).size(), 0) << "the second save writes to the same file unasked";
+}
+
+TEST_F(MainWindow, OpeningAFileLeavesTheCaptionAndIsNeverSavedOver) {
+    QTemporaryDir folder;
+    const QString opened = folder.path() + "/mine.txt";
+    std::ofstream(opened.toStdString()) << "keep";
+    QTimer::singleShot(0, [&opened] {
+        auto* box = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        box->selectFile(opened);
+        QMetaObject::invokeMethod(box, "accept");
+    });
+    run.app->Commands().Execute(ID_FILE_OPEN);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Kazuro"));
+    QTimer::singleShot(0, [] {
+        auto* box = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr) << "saving asks where to";
+        box->reject();
+    });
+    run.app->Commands().Execute(ID_FILE_SAVE);
+    EXPECT_EQ(QFileInfo(opened).size(), 4);
 }
