@@ -59,6 +59,20 @@ std::uint32_t GameTray() {
     return tray;
 }
 
+// The interval that the line through a square gives, from the square's two neighbours on it.
+inline void LineInterval(const CCell& a, const CCell& b, int& lower, int& upper) {
+    if (a.IsEmpty() || b.IsEmpty())
+        return;
+    if (a.m_number == 0 || b.m_number == 0) {
+        // A blocker on the line lets the line admit every number.
+        lower = 0;
+        upper = kEndMark;
+        return;
+    }
+    lower = std::min(a.m_number, b.m_number);
+    upper = std::max(a.m_number, b.m_number);
+}
+
 } // namespace
 
 CThinker::CThinker(int level) : m_level(level) {
@@ -80,12 +94,13 @@ void CThinker::SetCell(int col, int row, int number, int lower, int upper, bool 
         square.Attach(number);
     else if (occupied)
         square.Attach(0);
+    m_gameTray = GameTray();
 }
 
 void CThinker::LoadLine(int slot) {
     // The position's squares were built exactly as a rebuilt working square would be.
     m_work = m_position;
-    m_tray = GameTray();
+    m_tray = m_gameTray;
     const CLine& line = Line(slot);
     for (int i = 0; i < line.Length(); ++i) {
         const LineMove& move = line.Move(i);
@@ -95,30 +110,13 @@ void CThinker::LoadLine(int slot) {
     UpdateBlockers();
 }
 
-void CThinker::LineInterval(int col, int row, int dc, int dr, int& lower, int& upper) const {
-    lower = kNoLower;
-    upper = kNoUpper;
-    const int c0 = col - dc, r0 = row - dr, c1 = col + dc, r1 = row + dr;
-    if (!OnBoard(c0, r0) || !OnBoard(c1, r1))
-        return;
-    const CCell& a = m_work[SquareIndex(c0, r0)];
-    const CCell& b = m_work[SquareIndex(c1, r1)];
-    if (a.IsEmpty() || b.IsEmpty())
-        return;
-    if (a.m_number == 0 || b.m_number == 0) {
-        // A blocker on the line lets the line admit every number.
-        lower = 0;
-        upper = kEndMark;
-        return;
-    }
-    lower = std::min(a.m_number, b.m_number);
-    upper = std::max(a.m_number, b.m_number);
-}
-
 void CThinker::ComputeBounds(int col, int row) {
-    int lv, uv, lh, uh;
-    LineInterval(col, row, 0, 1, lv, uv);
-    LineInterval(col, row, 1, 0, lh, uh);
+    int lv = kNoLower, uv = kNoUpper, lh = kNoLower, uh = kNoUpper;
+    // Only the squares directly on either side count: edge squares lack that line.
+    if (row >= 1 && row < kBoardSize - 1)
+        LineInterval(WorkCell(col, row - 1), WorkCell(col, row + 1), lv, uv);
+    if (col >= 1 && col < kBoardSize - 1)
+        LineInterval(WorkCell(col - 1, row), WorkCell(col + 1, row), lh, uh);
     CCell& square = Work(col, row);
     square.m_lower = lv != lh ? std::max(lv, lh) : 0;
     if (uv != uh)
@@ -129,7 +127,7 @@ void CThinker::ComputeBounds(int col, int row) {
 
 void CThinker::UpdateBlockers() {
     // The game's tray, not the copy: a number the line has placed still keeps a square open.
-    const std::uint32_t available = GameTray();
+    const std::uint32_t available = m_gameTray;
     bool closed = false;
     for (int col = 0; col < kBoardSize; ++col) {
         for (int row = 0; row < kBoardSize; ++row) {
@@ -224,7 +222,10 @@ int CThinker::Evaluate(int slot, int side) {
     }
     const LineMove& last = line.Move(line.Length() - 1);
     LoadLine(slot);
-    const int next = ChooseNumber();
+    // The next ply will extend this line with exactly this move, so the line keeps it.
+    const Continuation after = NextMove();
+    LineAt(slot).SetNext(after);
+    const int next = after.number;
     // With nothing left to place, the last number stands in for the board's finishing double.
     if (next == 0)
         sum[last.player] += last.number;
@@ -283,19 +284,39 @@ void CThinker::SortRange(int begin, int end) {
     }
 }
 
+Continuation CThinker::NextMove() const {
+    Continuation next{ChooseNumber(), 0};
+    if (next.number == 0)
+        return next;
+    for (int col = 0; col < kBoardSize; ++col)
+        for (int row = 0; row < kBoardSize; ++row)
+            if (CanDrop(col, row, next.number))
+                next.squares |= Bit(SquareBit(col, row));
+    return next;
+}
+
+Continuation CThinker::NextMoveAfter(int slot) {
+    // A line scored at the ply before knows its next move; replaying it would find the same.
+    if (Line(slot).KnowsNext())
+        return Line(slot).Next();
+    LoadLine(slot);
+    const Continuation next = NextMove();
+    LineAt(slot).SetNext(next);
+    return next;
+}
+
 void CThinker::RunPly(int ply) {
     const int side = ply % 2;
     int made = 0;
     // An empty source slot stands for the position itself.
     for (int source = 0; source < kLineSlots && made < kLineSlots; ++source) {
-        LoadLine(source);
-        const int number = ChooseNumber();
-        if (number == 0)
-            continue;
-        for (int col = 0; col < kBoardSize; ++col)
-            for (int row = 0; row < kBoardSize; ++row)
-                if (CanDrop(col, row, number) && made < kLineSlots)
-                    ExtendLine(source, made++, col, row, number, side);
+        const Continuation next = NextMoveAfter(source);
+        // The squares' bits run column by column, top to bottom within a column.
+        for (std::uint32_t squares = next.squares; squares != 0 && made < kLineSlots;
+             squares &= squares - 1) {
+            const int bit = std::countr_zero(squares);
+            ExtendLine(source, made++, bit / kBoardSize, bit % kBoardSize, next.number, side);
+        }
     }
     // Slots from made on keep the lines and scores they had.
     for (int slot = 0; slot < made; ++slot) {

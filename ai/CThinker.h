@@ -65,7 +65,10 @@ private:
     CLine& LineAt(int slot) { return m_pool[m_lines[slot]]; }
     CLine& ScratchAt(int slot) { return m_pool[m_scratch[slot]]; }
     CCell& Work(int col, int row) { return m_work[SquareIndex(col, row)]; }
-    void LineInterval(int col, int row, int dc, int dr, int& lower, int& upper) const;
+    // The move after the working board's line: ChooseNumber and the squares that accept it.
+    Continuation NextMove() const;
+    // The move after a line slot's line, loading it only when the line does not know it.
+    Continuation NextMoveAfter(int slot);
     void RunPly(int ply);
     void SortRange(int begin, int end);
 
@@ -75,6 +78,9 @@ private:
     std::array<int, kLineSlots> m_scratch;
     // The tray copy as a set: bit n stands for number n, bit 26 for the end mark.
     std::uint32_t m_tray = 0;
+    // The game's tray as a set, taken with the position: the workspace lives within one
+    // computer move, during which the tray does not change.
+    std::uint32_t m_gameTray = 0;
     std::array<int, kLineSlots> m_lineScores;
     int m_level;
 
