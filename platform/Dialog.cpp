@@ -201,7 +201,6 @@ QWidget* Dialog::Impl::AddControl(const DialogControl& control, const DialogUnit
 bool Dialog::Impl::Build(const DialogTemplate& dialogTemplate, QWidget* parent) {
     const bool popup = dialogTemplate.style != u"caption";
     widget = new DialogWidget(*this, dialogTemplate.style == u"modalframe", parent);
-    widget->setAttribute(Qt::WA_DeleteOnClose, false);
     if (popup)
         widget->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     else

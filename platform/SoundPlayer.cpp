@@ -27,6 +27,26 @@ struct Cue {
 
 std::optional<Cue> ReadCue(int waveId);
 
+void QuietAboutMissingServer(QtMsgType type, const QMessageLogContext& context,
+                             const QString& message);
+
+// The handler that had the messages before the player filtered them; asking for it the
+// first time puts the filter in place.
+QtMessageHandler NextHandler() {
+    static const QtMessageHandler next = qInstallMessageHandler(QuietAboutMissingServer);
+    return next;
+}
+
+// The sound backend reports a missing sound server as a warning; for the game that only means
+// silence, so those lines are kept off the terminal and every other message passes on.
+void QuietAboutMissingServer(QtMsgType type, const QMessageLogContext& context,
+                             const QString& message) {
+    if (message.startsWith(u"PulseAudioService: pa_context_connect() failed") ||
+        message.startsWith(u"No audio device detected"))
+        return;
+    NextHandler()(type, context, message);
+}
+
 char SilenceOf(const QAudioFormat& format) {
     return format.sampleFormat() == QAudioFormat::UInt8 ? char(0x80) : char(0);
 }
@@ -48,7 +68,9 @@ const Cue* SoundPlayer::Impl::Find(int waveId) {
     return found->second ? &*found->second : nullptr;
 }
 
-SoundPlayer::SoundPlayer() : m_impl(std::make_unique<Impl>()) {}
+SoundPlayer::SoundPlayer() : m_impl(std::make_unique<Impl>()) {
+    NextHandler();
+}
 
 SoundPlayer::~SoundPlayer() {
     StopAll();

@@ -45,4 +45,8 @@ wait_program_end
 expected=$(printf 'anime=15\r\nsound=0\r\nlevel=3\r\nround=2\r\nundo=0\r\nnavi=1\r\n' | od -c)
 actual=$(od -c <"$game/kazuro.ini")
 [ "$expected" = "$actual" ] || fail "the settings file holds: $actual"
+# Without a sound server the program is silent, also on its terminal.
+if grep -qiE 'audio|pulse' "$SCRATCH/program.log"; then
+    fail "the program printed: $(cat "$SCRATCH/program.log")"
+fi
 echo "PASS"
