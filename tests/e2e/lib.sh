@@ -34,7 +34,7 @@ start_xvfb() {
             PIDS+=($!)
             export DISPLAY=":$n"
             for _ in $(seq 50); do
-                xdpyinfo >/dev/null 2>&1 && return 0
+                xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
                 sleep 0.1
             done
             fail "Xvfb did not start on :$n"
