@@ -206,6 +206,27 @@ TEST_F(MainWindow, ChecksTheAnimationAndSoundItemsThatTheSettingsHold) {
     EXPECT_EQ(run.log.back(), "stop");
 }
 
+TEST_F(MainWindow, TurningSoundOnPlaysNothingAndOffSilencesAtOnce) {
+    run.log.clear();
+    run.app->Commands().Execute(ID_SOUND_ON);
+    EXPECT_TRUE(run.log.empty());
+    run.app->Commands().Execute(ID_SOUND_OFF);
+    ASSERT_FALSE(run.log.empty());
+    EXPECT_EQ(run.log.back(), "stop");
+    EXPECT_EQ(std::count_if(run.log.begin(), run.log.end(),
+                            [](const std::string& entry) { return entry.starts_with("cue"); }),
+              0);
+}
+
+TEST_F(MainWindow, AcceleratorsHoldOnlyTheFrameworksStandardKeys) {
+    QStringList keys;
+    for (const QAction* action : window->actions())
+        keys << action->shortcut().toString();
+    EXPECT_EQ(keys, (QStringList{"Ctrl+N", "Ctrl+O", "Ctrl+S", "Ctrl+Z", "Alt+Backspace", "Ctrl+X",
+                                 "Shift+Del", "Ctrl+C", "Ctrl+Ins", "Ctrl+V", "Shift+Ins", "F6",
+                                 "Shift+F6"}));
+}
+
 TEST_F(MainWindow, SavingTheEmptyDocumentAsksForAFileWritesItEmptyAndKeepsTheCaption) {
     QTemporaryDir folder;
     const QString path = folder.path() + "/saved.kaz";

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -111,16 +112,19 @@ const QString kQuestion =
 
 TEST(TitleBox, SplashStaysOpenWhenClickedAndClosesWhenItsTwoSecondTimerFires) {
     CTitleDlg splash(CTitleDlg::kSplashMode);
-    const int result = RunModal([&] { return splash.DoModal(); },
-                                [](QWidget& box) {
-                                    QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(60, 130));
-                                    EXPECT_EQ(QApplication::activeModalWidget(), &box);
-                                    auto* timer = box.findChild<QTimer*>(QStringLiteral("timer1"));
-                                    ASSERT_NE(timer, nullptr);
-                                    EXPECT_TRUE(timer->isActive());
-                                    EXPECT_EQ(timer->interval(), 2000);
-                                    Fire(*timer);
-                                });
+    const int result =
+        RunModal([&] { return splash.DoModal(); },
+                 [](QWidget& box) {
+                     QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(60, 130));
+                     EXPECT_EQ(QApplication::activeModalWidget(), &box);
+                     auto* timer = box.findChild<QTimer*>(QStringLiteral("timer1"));
+                     ASSERT_NE(timer, nullptr);
+                     EXPECT_TRUE(timer->isActive());
+                     EXPECT_EQ(timer->interval(), 2000);
+                     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+                     EXPECT_LE((box.geometry().center() - screen.center()).manhattanLength(), 2);
+                     Fire(*timer);
+                 });
     EXPECT_EQ(result, 1);
 }
 
