@@ -9,6 +9,13 @@
 // and scores. After every ply all 512 slots are sorted by score, stably, so among equal
 // scores the line made first stays first.
 //
+// A line that ends with the computer's move scores the computer's numbers less the
+// opponent's and less the number the opponent would place next; one that ends with the
+// opponent's move compares the two sides' average numbers, the computer's next number
+// counted with its own. A line after which nothing fits counts its last number twice,
+// as the game counts the number that finishes the board. A line remembers the move that
+// follows it when it is scored, so the next ply extends it without replaying it again.
+//
 // One repetition runs as many plies as the level. The first move of the best line is
 // recorded; when the best line scores below 0, or when the tray is nearly empty, the same
 // lines are lengthened by another repetition whose plies count from 0 again, so its
@@ -59,7 +66,8 @@ std::uint32_t GameTray() {
     return tray;
 }
 
-// The interval that the line through a square gives, from the square's two neighbours on it.
+// The interval that the line through a square gives, from the square's two neighbours on
+// it; lower and upper stay as they are (no interval) unless both neighbours are occupied.
 inline void LineInterval(const CCell& a, const CCell& b, int& lower, int& upper) {
     if (a.IsEmpty() || b.IsEmpty())
         return;

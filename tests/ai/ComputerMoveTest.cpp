@@ -1,6 +1,7 @@
 // The game's computer move and the engine's think and genmove: the choice, the target point, and
 // the placement.
 #include "AiFixture.h"
+#include "CEngine.h"
 #include "CThinker.h"
 #include "ComputerCommands.h"
 
@@ -161,6 +162,28 @@ TEST(ComputerCommands, NoRoundInPlayIsRefused) {
     while (!game.IsBoardFull())
         PlayRandomMove(game, random);
     EXPECT_EQ(GenMove(game, {}), "? genmove: the board is full");
+}
+
+std::string Respond(CEngine& engine, const std::string& line) {
+    CommandLine command;
+    EXPECT_TRUE(SplitLine(line, command));
+    return engine.Execute(command);
+}
+
+TEST(ComputerCommands, EngineThinksAndPlaysOnTheProtocolsExampleDeal) {
+    // 24 is the largest number that fits: (1,2) between 3 and 25, (3,2) between 25 and
+    // 20. Either way the reply is 23 on the other square, so both lines score 24 - 23 = 1
+    // at level 1 and the square first in column order, (1,2), is chosen.
+    CEngine engine;
+    EXPECT_EQ(Respond(engine, "new_match 1 2 10 3 17 8 25 1 12 20 5"), "=");
+    EXPECT_EQ(Respond(engine, "think"), "= 24 1 2");
+    EXPECT_EQ(engine.Game().Cell(1, 2)->m_number, 0);
+    EXPECT_EQ(Respond(engine, "genmove"), "= 24 1 2");
+    EXPECT_EQ(engine.Game().Cell(1, 2)->m_number, 24);
+    // 23 then fits (2,1), (2,3) and (3,2); after each, 22 fits another: all score 1.
+    EXPECT_EQ(Respond(engine, "think 1"), "= 23 2 1");
+    EXPECT_EQ(Respond(engine, "think 1 2"),
+              "? think: expected at most 1 argument, got 2 arguments");
 }
 
 } // namespace
