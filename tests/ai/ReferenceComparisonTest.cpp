@@ -42,12 +42,36 @@ void ExpectSameSearch(const Position& position, int level) {
     }
 }
 
+TEST(TriedMoves, RepetitionsWithEqualScoresKeepTheEarliestMove) {
+    // From self-play at level 2: every repetition's best line scores below 0, so all ten
+    // run, and the first two end equal with different squares.
+    const Position position = ParseBoard("18 16 13 . 20 "
+                                         "17 . 12 . . "
+                                         "3 . 6 * 11 "
+                                         "9 * 7 25 * "
+                                         "10 15 19 . 8",
+                                         {1, 2, 4, 5, 14, 21, 22, 23, 24});
+    CThinker thinker(2);
+    Fill(thinker, position);
+    int col = -1, row = -1, number = -1;
+    thinker.Search(col, row, number);
+    ASSERT_EQ(thinker.TriedCount(), 10);
+    EXPECT_EQ(thinker.TriedScore(0), thinker.TriedScore(1));
+    EXPECT_NE(std::make_pair(thinker.Tried(0).col, thinker.Tried(0).row),
+              std::make_pair(thinker.Tried(1).col, thinker.Tried(1).row));
+    for (int i = 2; i < thinker.TriedCount(); ++i)
+        EXPECT_LE(thinker.TriedScore(i), thinker.TriedScore(0));
+    EXPECT_EQ(std::make_pair(col, row),
+              std::make_pair(int{thinker.Tried(0).col}, int{thinker.Tried(0).row}));
+    ExpectSameSearch(position, 2);
+}
+
 class ReferenceComparison : public testing::TestWithParam<int> {};
 
 TEST_P(ReferenceComparison, WorkspaceSearchesExactlyLikeThePlainTranscription) {
     const int level = GetParam();
     const unsigned seed = SeedFromEnvironment("KAZURO_REFERENCE_SEED", 20261218u + level);
-    const int count = CountFromEnvironment("KAZURO_REFERENCE_POSITIONS", 120);
+    const int count = CountFromEnvironment("KAZURO_REFERENCE_POSITIONS", 200);
     const std::vector<Position> positions = SelfPlayPositions(seed, count);
     for (std::size_t i = 0; i < positions.size(); ++i) {
         SCOPED_TRACE("position " + std::to_string(i));
