@@ -25,22 +25,20 @@ fail() {
     exit 1
 }
 
-# An X server on the first display number that nobody holds.
+# An X server on a display number that the server itself finds free, so that scripts running
+# side by side never share one.
 start_xvfb() {
-    local n
-    for n in $(seq 140 199); do
-        if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
-            Xvfb ":$n" -screen 0 800x600x24 -nolisten tcp >"$SCRATCH/xvfb.log" 2>&1 &
-            PIDS+=($!)
-            export DISPLAY=":$n"
-            for _ in $(seq 50); do
-                xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
-                sleep 0.1
-            done
-            fail "Xvfb did not start on :$n"
+    local numberfile="$SCRATCH/display"
+    Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$numberfile" >"$SCRATCH/xvfb.log" 2>&1 &
+    PIDS+=($!)
+    for _ in $(seq 100); do
+        if [ -s "$numberfile" ]; then
+            export DISPLAY=":$(head -1 "$numberfile")"
+            xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
         fi
+        sleep 0.1
     done
-    fail "no free display number"
+    fail "Xvfb did not start"
 }
 
 # A sound server of our own with one null sink, reached through a socket in the scratch folder.
