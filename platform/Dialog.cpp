@@ -1,10 +1,10 @@
 // Dialogs on QDialog: controls placed from the template in dialog units, events routed by id.
 #include "Dialog.h"
 
-#include "DialogTemplate.h"
 #include "MessageBox.h"
-#include "ModalOwner.h"
-#include "ResourceLocation.h"
+#include "qt/DialogTemplate.h"
+#include "qt/ModalOwner.h"
+#include "qt/ResourceLocation.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

@@ -1,7 +1,7 @@
 // File boxes on QFileDialog, over the main window.
 #include "FileDialog.h"
 
-#include "ModalOwner.h"
+#include "qt/ModalOwner.h"
 
 #include <QFileDialog>
 

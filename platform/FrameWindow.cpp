@@ -2,10 +2,10 @@
 #include "FrameWindow.h"
 
 #include "CommandTable.h"
-#include "ResourceLocation.h"
-#include "UiResource.h"
 #include "Window.h"
-#include "WindowImpl.h"
+#include "qt/ResourceLocation.h"
+#include "qt/UiResource.h"
+#include "qt/WindowImpl.h"
 
 #include <QAction>
 #include <QMainWindow>

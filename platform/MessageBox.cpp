@@ -2,7 +2,7 @@
 #include "MessageBox.h"
 
 #include "Application.h"
-#include "ModalOwner.h"
+#include "qt/ModalOwner.h"
 
 #include <QMessageBox>
 

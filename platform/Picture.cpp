@@ -1,8 +1,8 @@
 // Pictures read from the program's resources into images that are never changed.
 #include "Picture.h"
 
-#include "PictureImpl.h"
-#include "ResourceLocation.h"
+#include "qt/PictureImpl.h"
+#include "qt/ResourceLocation.h"
 
 Picture::Picture() : m_impl(std::make_unique<Impl>()) {}
 Picture::~Picture() = default;

@@ -2,8 +2,8 @@
 // on while the thread sleeps, and padded with silence, so a short cue starts and is not cut.
 #include "SoundPlayer.h"
 
-#include "ResourceLocation.h"
 #include "WaveFile.h"
+#include "qt/ResourceLocation.h"
 
 #include <QAudioFormat>
 #include <QAudioSink>

@@ -1,9 +1,9 @@
 // Drawing on QImages: block copies, rectangles, lines and text placed by cell height.
 #include "Surface.h"
 
-#include "CellFont.h"
-#include "PictureImpl.h"
-#include "SurfaceImpl.h"
+#include "qt/CellFont.h"
+#include "qt/PictureImpl.h"
+#include "qt/SurfaceImpl.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -2,8 +2,8 @@
 #include "Window.h"
 
 #include "Surface.h"
-#include "SurfaceImpl.h"
-#include "WindowImpl.h"
+#include "qt/SurfaceImpl.h"
+#include "qt/WindowImpl.h"
 
 #include <QMouseEvent>
 #include <QPainter>

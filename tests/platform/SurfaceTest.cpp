@@ -1,7 +1,7 @@
 // The drawing primitives on an off-screen surface: frames, fills, copies and placed text.
 #include "Surface.h"
-#include "CellFont.h"
 #include "Picture.h"
+#include "qt/CellFont.h"
 
 #include <QFont>
 #include <QFontInfo>

@@ -2,7 +2,7 @@
 // scene pixels, and a client surface whose drawing lands in the window at once.
 #include "Window.h"
 #include "Surface.h"
-#include "WindowImpl.h"
+#include "qt/WindowImpl.h"
 
 #include <QApplication>
 #include <QTest>
