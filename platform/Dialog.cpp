@@ -34,6 +34,8 @@ struct DialogUnits {
     int Y(int units) const { return (units * baseY + 4) / 8; }
 };
 
+// The template's point size at the classic 96 dots per inch; the program's own face stands in
+// for the face the template names.
 QFont DialogFont(const DialogTemplate& dialogTemplate) {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize((dialogTemplate.fontPoints * 96 + 36) / 72);
@@ -88,7 +90,12 @@ struct Dialog::Impl {
 
     bool Build(const DialogTemplate& dialogTemplate, QWidget* parent);
     QWidget* AddControl(const DialogControl& control, const DialogUnits& units);
-    QSize Place(const DialogTemplate& dialogTemplate, const DialogUnits& units);
+    QWidget* MakePicture(const DialogControl& control, const DialogUnits& units);
+    QWidget* MakeText(const DialogControl& control);
+    QWidget* MakeGroup(const DialogControl& control);
+    QWidget* MakePushButton(const DialogControl& control);
+    QWidget* MakeChoice(const DialogControl& control);
+    QWidget* MakeSlider(const DialogControl& control);
     template <typename T> T* Control(int id) const {
         const auto found = controls.find(id);
         return found == controls.end() ? nullptr : dynamic_cast<T*>(found->second);
@@ -136,65 +143,87 @@ void DialogWidget::paintEvent(QPaintEvent* event) {
     qDrawWinPanel(&painter, rect(), palette(), false);
 }
 
-QWidget* Dialog::Impl::AddControl(const DialogControl& control, const DialogUnits& units) {
-    QWidget* created = nullptr;
-    const int id = control.id;
-    if (control.kind == u"picture") {
-        auto* label = new QLabel(widget);
-        const QPixmap pixmap(PictureResource(FlagValue(control, QStringLiteral("bitmap")).toInt()));
-        label->setPixmap(pixmap);
-        label->resize(pixmap.size());
-        label->move(units.X(control.x), units.Y(control.y));
-        if (control.x == 0 && control.y == 0)
-            pictureSize = pixmap.size();
-        return label;
-    }
-    if (control.kind == u"text") {
-        auto* label = new QLabel(control.text, widget);
-        const bool centred = control.flags.contains(u"center");
-        label->setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) |
-                            (control.flags.contains(u"vcenter") ? Qt::AlignVCenter : Qt::AlignTop));
-        label->setWordWrap(!centred);
-        created = label;
-    } else if (control.kind == u"group") {
-        auto* group = new QGroupBox(control.text, widget);
-        group->setAttribute(Qt::WA_TransparentForMouseEvents);
-        created = group;
-    } else if (control.kind == u"button" || control.kind == u"defbutton") {
-        auto* button = new QPushButton(control.text, widget);
-        button->setAutoDefault(false);
-        button->setDefault(control.kind == u"defbutton");
-        QObject::connect(button, &QPushButton::clicked, widget, [this, id] { self.OnCommand(id); });
-        created = button;
-    } else if (control.kind == u"radio" || control.kind == u"check") {
-        QAbstractButton* button = nullptr;
-        if (control.kind == u"radio") {
-            button = new WholeAreaButton<QRadioButton>(control.text, widget);
-            if (!radioGroup || control.flags.contains(u"group"))
-                radioGroup = new QButtonGroup(widget);
-            radioGroup->addButton(button);
-        } else {
-            button = new WholeAreaButton<QCheckBox>(control.text, widget);
-        }
-        QObject::connect(button, &QAbstractButton::clicked, widget,
-                         [this, id] { self.OnCommand(id); });
-        created = button;
-    } else if (control.kind == u"slider") {
-        auto* slider = new QSlider(Qt::Horizontal, widget);
-        slider->setTickPosition(control.flags.contains(u"ticks") ? QSlider::TicksAbove
-                                                                 : QSlider::NoTicks);
-        slider->setTickInterval(1);
-        slider->setPageStep(1);
-        QObject::connect(slider, &QSlider::valueChanged, widget,
-                         [this, id](int position) { self.OnHScroll(id, position); });
-        created = slider;
+QWidget* Dialog::Impl::MakePicture(const DialogControl& control, const DialogUnits& units) {
+    auto* label = new QLabel(widget);
+    const QPixmap pixmap(PictureResource(FlagValue(control, QStringLiteral("bitmap")).toInt()));
+    label->setPixmap(pixmap);
+    label->setGeometry(QRect(QPoint(units.X(control.x), units.Y(control.y)), pixmap.size()));
+    if (control.x == 0 && control.y == 0)
+        pictureSize = pixmap.size();
+    return label;
+}
+
+QWidget* Dialog::Impl::MakeText(const DialogControl& control) {
+    auto* label = new QLabel(control.text, widget);
+    const bool centred = control.flags.contains(u"center");
+    label->setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) |
+                        (control.flags.contains(u"vcenter") ? Qt::AlignVCenter : Qt::AlignTop));
+    // A left-aligned static text breaks its lines at words, as the classic one does.
+    label->setWordWrap(!centred);
+    return label;
+}
+
+QWidget* Dialog::Impl::MakeGroup(const DialogControl& control) {
+    auto* group = new QGroupBox(control.text, widget);
+    // The frame lies behind the buttons it surrounds and takes none of their clicks.
+    group->setAttribute(Qt::WA_TransparentForMouseEvents);
+    group->lower();
+    return group;
+}
+
+QWidget* Dialog::Impl::MakePushButton(const DialogControl& control) {
+    auto* button = new QPushButton(control.text, widget);
+    button->setAutoDefault(false);
+    button->setDefault(control.kind == u"defbutton");
+    QObject::connect(button, &QPushButton::clicked, widget,
+                     [this, id = control.id] { self.OnCommand(id); });
+    return button;
+}
+
+QWidget* Dialog::Impl::MakeChoice(const DialogControl& control) {
+    QAbstractButton* button = nullptr;
+    if (control.kind == u"radio") {
+        button = new WholeAreaButton<QRadioButton>(control.text, widget);
+        if (!radioGroup || control.flags.contains(u"group"))
+            radioGroup = new QButtonGroup(widget);
+        radioGroup->addButton(button);
     } else {
-        return nullptr;
+        button = new WholeAreaButton<QCheckBox>(control.text, widget);
     }
-    created->setGeometry(units.X(control.x), units.Y(control.y), units.X(control.width),
-                         units.Y(control.height));
-    if (control.kind == u"group")
-        created->lower();
+    QObject::connect(button, &QAbstractButton::clicked, widget,
+                     [this, id = control.id] { self.OnCommand(id); });
+    return button;
+}
+
+QWidget* Dialog::Impl::MakeSlider(const DialogControl& control) {
+    auto* slider = new QSlider(Qt::Horizontal, widget);
+    slider->setTickPosition(control.flags.contains(u"ticks") ? QSlider::TicksAbove
+                                                             : QSlider::NoTicks);
+    slider->setTickInterval(1);
+    slider->setPageStep(1);
+    QObject::connect(slider, &QSlider::valueChanged, widget,
+                     [this, id = control.id](int position) { self.OnHScroll(id, position); });
+    return slider;
+}
+
+QWidget* Dialog::Impl::AddControl(const DialogControl& control, const DialogUnits& units) {
+    const QString& kind = control.kind;
+    if (kind == u"picture")
+        return MakePicture(control, units);
+    QWidget* created = nullptr;
+    if (kind == u"text")
+        created = MakeText(control);
+    else if (kind == u"group")
+        created = MakeGroup(control);
+    else if (kind == u"button" || kind == u"defbutton")
+        created = MakePushButton(control);
+    else if (kind == u"radio" || kind == u"check")
+        created = MakeChoice(control);
+    else if (kind == u"slider")
+        created = MakeSlider(control);
+    if (created)
+        created->setGeometry(units.X(control.x), units.Y(control.y), units.X(control.width),
+                             units.Y(control.height));
     return created;
 }
 
