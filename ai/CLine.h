@@ -1,5 +1,4 @@
-// One candidate line of the search: its moves in order, stored in place, and the move its slot
-// refers to.
+// One candidate line of the search: its moves, stored in place, and the move its slot refers to.
 #pragma once
 
 #include "BoardGeometry.h"

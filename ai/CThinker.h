@@ -1,5 +1,4 @@
-// The computer opponent's workspace: the position, a working board for one candidate line, and the
-// search over lines.
+// The computer opponent's workspace: the position, a working board, the lines and the search.
 #pragma once
 
 #include "BoardGeometry.h"
@@ -46,7 +45,6 @@ public:
     void Search(int& col, int& row, int& number);
 
     // Readers of the workspace's state.
-    int Level() const { return m_level; }
     const CCell& PositionCell(int col, int row) const { return m_position[SquareIndex(col, row)]; }
     const CCell& WorkCell(int col, int row) const { return m_work[SquareIndex(col, row)]; }
     // The tray copy in the tray's own form: ascending, then the end mark, then zeros.

@@ -1,5 +1,4 @@
-// The game's computer move: the position is copied into a workspace, searched, and the choice
-// handed back.
+// The game's computer move: the board is copied into a workspace, searched, the choice returned.
 #include "CGame.h"
 #include "CThinker.h"
 

@@ -1,5 +1,4 @@
-// A benchmark position: the deal and the moves that lead to it, read from and written to the
-// position file.
+// A benchmark position: the deal and the moves that lead to it, as the position file holds it.
 #pragma once
 
 #include "CGame.h"

@@ -1,5 +1,4 @@
-// Positions for the computer opponent's tests: hand-made boards, boards taken from a game, and
-// seeded self-play.
+// Positions for the computer opponent's tests: hand-made, taken from a game, or from self-play.
 #include "AiFixture.h"
 
 #include <algorithm>

@@ -1,5 +1,4 @@
-// The game's computer move and the engine's think and genmove: the choice, the target point, and
-// the placement.
+// The game's computer move and the engine's think and genmove: choice, target point, placement.
 #include "AiFixture.h"
 #include "CEngine.h"
 #include "CThinker.h"

@@ -1,5 +1,4 @@
-// The workspace against a plain transcription of the search: the same choice, lines and scores
-// everywhere.
+// The workspace against a plain transcription of the search: same choice, lines and scores.
 #include "AiFixture.h"
 #include "CThinker.h"
 #include "ReferenceThinker.h"

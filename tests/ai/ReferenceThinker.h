@@ -1,5 +1,4 @@
-// A plain transcription of the search, with heap squares and linked move lists, to check the
-// workspace against.
+// A plain transcription of the search, with heap squares and linked lists, to check against.
 #pragma once
 
 #include "CCell.h"

@@ -1,5 +1,4 @@
-// The search's choices on small positions made for them: scores, ties, repetitions and the stop
-// rule.
+// The search's choices on small positions made for them: scores, ties, repetitions, stop rule.
 #include "AiFixture.h"
 #include "CThinker.h"
 

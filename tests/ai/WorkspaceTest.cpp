@@ -1,5 +1,4 @@
-// The workspace's operations: loading a line onto the working board, bounds, blockers, the tray
-// copy and the lines.
+// The workspace's operations: loading lines, bounds, blockers, the tray copy and the lines.
 #include "AiFixture.h"
 #include "CThinker.h"
 
@@ -202,6 +201,10 @@ TEST(Workspace, RewindingMakesTheSlotReferToItsFirstMove) {
     EXPECT_EQ(thinker.Line(0).Current().number, 9);
     thinker.RewindLine(1);
     EXPECT_TRUE(thinker.Line(1).IsEmpty());
+    thinker.ExtendLine(0, 2, 3, 3, 4, 0);
+    EXPECT_EQ(thinker.Scratch(2).Current().number, 4);
+    thinker.RewindScratch(2);
+    EXPECT_EQ(thinker.Scratch(2).Current().number, 9);
 }
 
 TEST(Workspace, FreeingEmptiesALineSlot) {
