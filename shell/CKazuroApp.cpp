@@ -30,6 +30,7 @@ AppServices DefaultAppServices() {
     AppServices services;
     services.sound = std::make_unique<SoundPlayer>();
     services.settingsFolder = [] { return System::CurrentDirectory(); };
+    services.programFolder = [] { return System::ProgramFolder(); };
     services.runSplash = [] { CTitleDlg(CTitleDlg::kSplashMode).DoModal(); };
     return services;
 }
@@ -91,7 +92,7 @@ void CKazuroApp::OnHelpIntroduction() {
     if (MessageBox(kBrowserQuestion, MessageButtons::OkCancel, MessageIcon::Question) != IDOK)
         return;
     const std::string help =
-        (std::filesystem::path(System::ProgramFolder()) / "help.html").string();
+        (std::filesystem::path(m_services.programFolder()) / "help.html").string();
     switch (Shell::Open(help)) {
     case Shell::OpenResult::FileNotFound:
         MessageBox(kHelpNotFound, MessageButtons::Ok, MessageIcon::Warning);

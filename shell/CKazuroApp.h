@@ -15,6 +15,8 @@
 struct AppServices {
     std::unique_ptr<SoundService> sound;
     std::function<std::string()> settingsFolder;
+    // The folder that holds the program and its introduction.
+    std::function<std::string()> programFolder;
     std::function<void()> runSplash;
     int toolbarId = CMainFrame::kMainResource;
 };

@@ -55,8 +55,10 @@ Message Read(QWidget& widget) {
     return {box.windowTitle(), box.text(), box.icon(), static_cast<int>(box.buttons().size())};
 }
 
-// The messages the introduction shows, each answered with the given button.
-std::vector<Message> RunIntroduction(QMessageBox::StandardButton answer) {
+// The messages the introduction of a program in this folder shows, each answered with the
+// given button.
+std::vector<Message> RunIntroduction(const QString& programFolder,
+                                     QMessageBox::StandardButton answer) {
     std::vector<Message> shown;
     QTimer answerer;
     answerer.setInterval(1);
@@ -68,7 +70,9 @@ std::vector<Message> RunIntroduction(QMessageBox::StandardButton answer) {
         box->button(box->buttons().size() > 1 ? answer : QMessageBox::Ok)->click();
     });
     answerer.start();
-    CKazuroApp app(AppServices{});
+    AppServices services;
+    services.programFolder = [&programFolder] { return programFolder.toStdString(); };
+    CKazuroApp app(std::move(services));
     app.OnHelpIntroduction();
     return shown;
 }
@@ -82,27 +86,24 @@ public slots:
     void Open(const QUrl& url) { opened << url; }
 };
 
-// The help file lies beside the test program, as the build puts it beside the game.
+// Each test has a program folder of its own with the help file in it.
 class Introduction : public ::testing::Test {
 protected:
     void SetUp() override {
-        help = QCoreApplication::applicationDirPath() + "/help.html";
-        helpWasThere = QFile::exists(help);
-        if (!helpWasThere)
-            std::ofstream(help.toStdString()) << "<html></html>";
+        help = program.path() + "/help.html";
+        std::ofstream(help.toStdString()) << "<html></html>";
     }
-    void TearDown() override {
-        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-        if (!helpWasThere)
-            QFile::remove(help);
-    }
+    void TearDown() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
     void RecordLaunches() {
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "Open");
     }
+    std::vector<Message> Run(QMessageBox::StandardButton answer) {
+        return RunIntroduction(program.path(), answer);
+    }
 
+    QTemporaryDir program;
     UrlRecorder recorder;
     QString help;
-    bool helpWasThere = false;
 };
 
 const QString kQuestion =
@@ -153,13 +154,18 @@ TEST(TitleBox, AboutBoxStaysOpenUntilClicked) {
              });
 }
 
+TEST(IntroductionFolder, IsTheFolderOfTheRunningProgramByDefault) {
+    EXPECT_EQ(DefaultAppServices().programFolder(),
+              QCoreApplication::applicationDirPath().toStdString());
+}
+
 TEST_F(Introduction, ConfirmedOpensTheHelpFileOfTheProgramsFolderNotTheCurrentDirectory) {
     RecordLaunches();
     QTemporaryDir elsewhere;
     std::ofstream((elsewhere.path() + "/help.html").toStdString()) << "<html></html>";
     const QString before = QDir::currentPath();
     QDir::setCurrent(elsewhere.path());
-    const auto shown = RunIntroduction(QMessageBox::Ok);
+    const auto shown = Run(QMessageBox::Ok);
     QDir::setCurrent(before);
     EXPECT_EQ(shown.size(), 1u) << "no message after the question";
     EXPECT_EQ(recorder.opened, QList<QUrl>{QUrl::fromLocalFile(help)});
@@ -167,7 +173,7 @@ TEST_F(Introduction, ConfirmedOpensTheHelpFileOfTheProgramsFolderNotTheCurrentDi
 
 TEST_F(Introduction, CancelOpensNothingAndShowsNoFurtherMessage) {
     RecordLaunches();
-    const auto shown = RunIntroduction(QMessageBox::Cancel);
+    const auto shown = Run(QMessageBox::Cancel);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].caption, QStringLiteral("Kazuro"));
     EXPECT_EQ(shown[0].text, kQuestion);
@@ -178,9 +184,8 @@ TEST_F(Introduction, CancelOpensNothingAndShowsNoFurtherMessage) {
 
 TEST_F(Introduction, MissingHelpFileGivesTheNotFoundMessage) {
     RecordLaunches();
-    QFile::rename(help, help + ".away");
-    const auto shown = RunIntroduction(QMessageBox::Ok);
-    QFile::rename(help + ".away", help);
+    QFile::remove(help);
+    const auto shown = Run(QMessageBox::Ok);
     EXPECT_TRUE(recorder.opened.isEmpty());
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[1].text, QStringLiteral("File \"help.html\" isn't found on this program's "
@@ -191,7 +196,7 @@ TEST_F(Introduction, MissingHelpFileGivesTheNotFoundMessage) {
 
 TEST_F(Introduction, WithoutALauncherGivesTheBrowserMessage) {
     // The off-screen platform offers no launcher.
-    const auto shown = RunIntroduction(QMessageBox::Ok);
+    const auto shown = Run(QMessageBox::Ok);
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[1].caption, QStringLiteral("Kazuro"));
     EXPECT_EQ(shown[1].text, QStringLiteral("Can't find your default browser.\nPlease open "
