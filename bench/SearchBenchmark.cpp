@@ -48,6 +48,7 @@ void Free(void* pointer) {
 }
 
 struct LevelReport {
+    bool measured = false;
     double medianMs = 0;
     double worstMs = 0;
     double allocationsPerMove = 0;
@@ -89,6 +90,7 @@ void ComputerMoveAtLevel(benchmark::State& state) {
     }
     std::sort(bestMs.begin(), bestMs.end());
     LevelReport& report = g_reports[level];
+    report.measured = true;
     report.medianMs = bestMs[bestMs.size() / 2];
     report.worstMs = bestMs.back();
     report.allocationsPerMove = static_cast<double>(g_heap.allocations) / moves;
@@ -138,6 +140,8 @@ int main(int argc, char** argv) {
     std::printf("level  median ms  worst ms  heap allocations per move  peak heap bytes\n");
     for (int level = kMinLevel; level <= kMaxLevel; ++level) {
         const LevelReport& r = g_reports[level];
+        if (!r.measured)
+            continue;
         std::printf("%5d  %9.3f  %8.3f  %25.2f  %15zu\n", level, r.medianMs, r.worstMs,
                     r.allocationsPerMove, r.peakBytes);
     }
