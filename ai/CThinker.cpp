@@ -24,6 +24,8 @@
 // starts with the same number, so repetitions can change only the square.
 #include "CThinker.h"
 
+#include "SquareBounds.h"
+
 #include "Tray.h"
 
 #include <algorithm>
@@ -32,9 +34,6 @@
 
 namespace {
 
-// A line with no bounding pair yet imposes these; they differ from every real bound.
-constexpr int kNoLower = -1;
-constexpr int kNoUpper = 999;
 // Below this many lines a range is sorted by insertion; longer ones are merged.
 constexpr int kInsertionRange = 16;
 
@@ -64,21 +63,6 @@ std::uint32_t GameTray() {
         tray |= Bit(g_tray[i]);
     }
     return tray;
-}
-
-// The interval that the line through a square gives, from the square's two neighbours on
-// it; lower and upper stay as they are (no interval) unless both neighbours are occupied.
-inline void LineInterval(const CCell& a, const CCell& b, int& lower, int& upper) {
-    if (a.IsEmpty() || b.IsEmpty())
-        return;
-    if (a.m_number == 0 || b.m_number == 0) {
-        // A blocker on the line lets the line admit every number.
-        lower = 0;
-        upper = kEndMark;
-        return;
-    }
-    lower = std::min(a.m_number, b.m_number);
-    upper = std::max(a.m_number, b.m_number);
 }
 
 } // namespace
@@ -119,18 +103,7 @@ void CThinker::LoadLine(int slot) {
 }
 
 void CThinker::ComputeBounds(int col, int row) {
-    int lv = kNoLower, uv = kNoUpper, lh = kNoLower, uh = kNoUpper;
-    // Only the squares directly on either side count: edge squares lack that line.
-    if (row >= 1 && row < kBoardSize - 1)
-        LineInterval(WorkCell(col, row - 1), WorkCell(col, row + 1), lv, uv);
-    if (col >= 1 && col < kBoardSize - 1)
-        LineInterval(WorkCell(col - 1, row), WorkCell(col + 1, row), lh, uh);
-    CCell& square = Work(col, row);
-    square.m_lower = lv != lh ? std::max(lv, lh) : 0;
-    if (uv != uh)
-        square.m_upper = std::min(uv, uh);
-    else
-        square.m_upper = uv == kEndMark ? kEndMark : 0;
+    ComputeSquareBounds(m_work, col, row);
 }
 
 void CThinker::UpdateBlockers() {
