@@ -69,11 +69,26 @@ bool ReadSeeds(const CommandLine& command, std::size_t first, bool& given,
     return true;
 }
 
-std::string SeedCountMessage(const CommandLine& command, std::size_t fixed) {
-    const std::string fixedPart = fixed == 2 ? "2 arguments" : "no arguments";
-    return ArgumentCount(command.name,
-                         fixedPart + " or " + std::to_string(fixed + kSeedCount) + " with seeds",
-                         command.args.size());
+// A command that takes `fixed` leading arguments and then either no seeds or nine.
+bool CheckSeedArgumentCount(const CommandLine& command, std::size_t fixed, std::string& message) {
+    const std::size_t n = command.args.size();
+    if (n == fixed || n == fixed + kSeedCount)
+        return true;
+    const std::string fixedPart =
+        fixed == 0 ? "no arguments" : std::to_string(fixed) + " arguments";
+    message = ArgumentCount(
+        command.name, fixedPart + " or " + std::to_string(fixed + kSeedCount) + " with seeds", n);
+    return false;
+}
+
+// A drop's three numbers, after checking that there are exactly three.
+bool ReadDropArguments(const CommandLine& command, const char* usage, const Argument (&args)[3],
+                       int (&values)[3], std::string& message) {
+    if (command.args.size() != 3) {
+        message = ArgumentCount(command.name, usage, command.args.size());
+        return false;
+    }
+    return ReadNumbers(command, 0, args, 3, values, message);
 }
 
 std::string SquareToken(const CCell* square) {
@@ -126,50 +141,40 @@ std::string CEngine::Computer(const CommandLine& command) {
 }
 
 std::string CEngine::NewMatch(const CommandLine& command) {
-    const std::size_t n = command.args.size();
-    if (n != 2 && n != 2 + kSeedCount)
-        return SeedCountMessage(command, 2);
     static const Argument kArgs[] = {{"LEVEL", 0, kMaxLevel}, {"ROUNDS", 1, kMaxRounds}};
     int values[2];
-    std::string message;
     std::array<int, kSeedCount> seeds;
     bool given = false;
-    if (!ReadNumbers(command, 0, kArgs, 2, values, message) ||
+    std::string message;
+    if (!CheckSeedArgumentCount(command, 2, message) ||
+        !ReadNumbers(command, 0, kArgs, 2, values, message) ||
         !ReadSeeds(command, 2, given, seeds, message))
         return message;
-    if (given)
-        m_game.GiveSeeds(seeds);
     m_game.NewMatch(values[0], values[1]);
     m_game.NextRound();
-    m_game.StartRound();
+    Deal(given, seeds);
     return "=";
 }
 
 std::string CEngine::Reset(const CommandLine& command) {
-    const std::size_t n = command.args.size();
-    if (n != 0 && n != kSeedCount)
-        return SeedCountMessage(command, 0);
-    std::string message;
     std::array<int, kSeedCount> seeds;
     bool given = false;
-    if (!ReadSeeds(command, 0, given, seeds, message))
+    std::string message;
+    if (!CheckSeedArgumentCount(command, 0, message) ||
+        !ReadSeeds(command, 0, given, seeds, message))
         return message;
     if (!m_game.IsMatchRunning())
         return Failure(command.name, "no match has been set up");
-    if (given)
-        m_game.GiveSeeds(seeds);
-    m_game.StartRound();
+    Deal(given, seeds);
     return "=";
 }
 
 std::string CEngine::NextRound(const CommandLine& command) {
-    const std::size_t n = command.args.size();
-    if (n != 0 && n != kSeedCount)
-        return SeedCountMessage(command, 0);
-    std::string message;
     std::array<int, kSeedCount> seeds;
     bool given = false;
-    if (!ReadSeeds(command, 0, given, seeds, message))
+    std::string message;
+    if (!CheckSeedArgumentCount(command, 0, message) ||
+        !ReadSeeds(command, 0, given, seeds, message))
         return message;
     if (!m_game.IsMatchRunning())
         return Failure(command.name, "no match has been set up");
@@ -177,22 +182,23 @@ std::string CEngine::NextRound(const CommandLine& command) {
         return Failure(command.name, "the round is still in play");
     if (m_game.IsMatchOver())
         return Failure(command.name, "the match is over");
-    if (given)
-        m_game.GiveSeeds(seeds);
     m_game.NextRound();
-    m_game.StartRound();
+    Deal(given, seeds);
     return "=";
 }
 
+void CEngine::Deal(bool given, const std::array<int, kSeedCount>& seeds) {
+    if (given)
+        m_game.GiveSeeds(seeds);
+    m_game.StartRound();
+}
+
 std::string CEngine::Place(const CommandLine& command) {
-    if (command.args.size() != 3)
-        return ArgumentCount(command.name, "3 arguments (COL ROW NUMBER)", command.args.size());
     static const Argument kArgs[] = {{"COL"}, {"ROW"}, {"NUMBER"}};
     int v[3];
     std::string message;
-    if (!ReadNumbers(command, 0, kArgs, 3, v, message))
-        return message;
-    if (!RoundInPlay(command.name, message))
+    if (!ReadDropArguments(command, "3 arguments (COL ROW NUMBER)", kArgs, v, message) ||
+        !RoundInPlay(command.name, message))
         return message;
     if (v[0] < 0 || v[0] >= kBoardSize || v[1] < 0 || v[1] >= kBoardSize)
         return Failure(command.name, "square " + std::to_string(v[0]) + " " + std::to_string(v[1]) +
@@ -201,12 +207,11 @@ std::string CEngine::Place(const CommandLine& command) {
 }
 
 std::string CEngine::Drop(const CommandLine& command) {
-    if (command.args.size() != 3)
-        return ArgumentCount(command.name, "3 arguments (X Y NUMBER)", command.args.size());
     static const Argument kArgs[] = {{"X"}, {"Y"}, {"NUMBER"}};
     int v[3];
     std::string message;
-    if (!ReadNumbers(command, 0, kArgs, 3, v, message) || !RoundInPlay(command.name, message))
+    if (!ReadDropArguments(command, "3 arguments (X Y NUMBER)", kArgs, v, message) ||
+        !RoundInPlay(command.name, message))
         return message;
     return DropAt(command.name, v[0], v[1], v[2]);
 }

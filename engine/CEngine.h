@@ -4,6 +4,7 @@
 #include "CGame.h"
 #include "CommandLine.h"
 
+#include <array>
 #include <string>
 
 class CEngine {
@@ -24,6 +25,8 @@ private:
     std::string Show(const CommandLine& command);
     std::string Bounds(const CommandLine& command);
     std::string Quit(const CommandLine& command);
+    // Deals the round in play, from the given seeds when there are any.
+    void Deal(bool given, const std::array<int, kSeedCount>& seeds);
     // False, with the failure in message, unless a round is in play.
     bool RoundInPlay(const std::string& name, std::string& message) const;
     // Places number at a scene point once the round is known to be in play.
