@@ -159,20 +159,13 @@ TEST(Board, TheBlockerPassClosesEveryRemainingSquareSoTheBoardIsFullWithNumbersL
         game.NextRound();
         game.StartRound();
         while (!game.IsBoardFull()) {
-            std::vector<std::pair<int, int>> moves;
-            for (int col = 0; col < 5; ++col)
-                for (int row = 0; row < 5; ++row)
-                    for (int i = 0; g_tray[i] != kEndMark; ++i)
-                        if (game.CanDrop(col, row, g_tray[i]))
-                            moves.emplace_back(SquareIndex(col, row), g_tray[i]);
-            ASSERT_FALSE(moves.empty());
             int emptyBefore = 0;
             for (int i = 0; i < kSquareCount; ++i)
                 emptyBefore += game.Cell(i % 5, i / 5)->IsEmpty();
-            const auto [square, n] = moves[random() % moves.size()];
+            const auto [col, row, n] = RandomLegalMove(game, random);
             const int before = game.Scores()->m_running[game.Player()];
             const int side = game.Player();
-            ASSERT_TRUE(PlaceAt(game, square % 5, square / 5, n));
+            ASSERT_TRUE(PlaceAt(game, col, row, n));
             if (game.IsBoardFull() && emptyBefore > 1) {
                 EXPECT_GT(TrayCount(), 1) << "numbers are left in the tray";
                 EXPECT_EQ(game.Scores()->m_running[side], before + 2 * n);

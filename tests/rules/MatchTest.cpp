@@ -11,31 +11,6 @@ namespace {
 
 const Seeds kSeeds = {10, 3, 17, 8, 25, 1, 12, 20, 5};
 
-struct Move {
-    int col, row, number;
-};
-
-// Every legal drop of the position, squares column by column, numbers ascending.
-std::vector<Move> LegalMoves(const CGame& game) {
-    std::vector<Move> moves;
-    for (int col = 0; col < 5; ++col)
-        for (int row = 0; row < 5; ++row)
-            for (int i = 0; g_tray[i] != kEndMark; ++i)
-                if (game.CanDrop(col, row, g_tray[i]))
-                    moves.push_back({col, row, g_tray[i]});
-    return moves;
-}
-
-// Plays random legal moves until the board is full.
-void PlayOutRound(CGame& game, std::mt19937& random) {
-    while (!game.IsBoardFull()) {
-        const std::vector<Move> moves = LegalMoves(game);
-        ASSERT_FALSE(moves.empty());
-        const Move& move = moves[random() % moves.size()];
-        ASSERT_TRUE(PlaceAt(game, move.col, move.row, move.number));
-    }
-}
-
 } // namespace
 
 TEST(Match, TheFirstRoundIsOpenedBySideZeroAndTheSecondBySideOne) {
@@ -97,8 +72,7 @@ TEST(Match, TheFinishingPlacementCountsDoubleAndKeepsTheSideToMove) {
     std::mt19937 random(7);
     StartMatch(game, 0, 2, kSeeds);
     while (true) {
-        const std::vector<Move> moves = LegalMoves(game);
-        const Move move = moves[random() % moves.size()];
+        const Move move = RandomLegalMove(game, random);
         const int side = game.Player();
         int running[2];
         game.Scores()->GetRunning(running[0], running[1]);

@@ -3,6 +3,8 @@
 
 #include "Tray.h"
 
+#include <gtest/gtest.h>
+
 #include <sstream>
 
 void StartMatch(CGame& game, int level, int rounds, const Seeds& seeds) {
@@ -59,4 +61,27 @@ bool SomeSquareAcceptsSomeNumber(const CGame& game) {
                 if (game.Cell(col, row)->Fits(g_tray[i]))
                     return true;
     return false;
+}
+
+std::vector<Move> LegalMoves(const CGame& game) {
+    std::vector<Move> moves;
+    for (int col = 0; col < kBoardSize; ++col)
+        for (int row = 0; row < kBoardSize; ++row)
+            for (int i = 0; g_tray[i] != kEndMark; ++i)
+                if (game.CanDrop(col, row, g_tray[i]))
+                    moves.push_back({col, row, g_tray[i]});
+    return moves;
+}
+
+Move RandomLegalMove(const CGame& game, std::mt19937& random) {
+    const std::vector<Move> moves = LegalMoves(game);
+    EXPECT_FALSE(moves.empty()) << "a side would have to pass";
+    return moves.empty() ? Move{} : moves[random() % moves.size()];
+}
+
+void PlayOutRound(CGame& game, std::mt19937& random) {
+    while (!game.IsBoardFull() && !::testing::Test::HasFailure()) {
+        const Move move = RandomLegalMove(game, random);
+        EXPECT_TRUE(PlaceAt(game, move.col, move.row, move.number));
+    }
 }

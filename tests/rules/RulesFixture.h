@@ -4,7 +4,9 @@
 #include "CGame.h"
 
 #include <array>
+#include <random>
 #include <string>
+#include <vector>
 
 using Seeds = std::array<int, kSeedCount>;
 
@@ -16,5 +18,15 @@ bool PlaceAt(CGame& game, int col, int row, int n);
 std::string Snapshot(const CGame& game);
 // The tray's numbers before the end mark.
 std::string TrayText();
+struct Move {
+    int col, row, number;
+};
+
+// Every legal drop of the position: squares column by column, numbers ascending.
+std::vector<Move> LegalMoves(const CGame& game);
+// A random one of them, from a seeded generator.
+Move RandomLegalMove(const CGame& game, std::mt19937& random);
+// Plays random legal moves until the board is full.
+void PlayOutRound(CGame& game, std::mt19937& random);
 // Whether any empty square accepts some tray number under the strict fitting rule.
 bool SomeSquareAcceptsSomeNumber(const CGame& game);

@@ -79,17 +79,10 @@ private:
     }
 
     void LegalDrop() {
-        std::vector<std::pair<int, int>> moves;
-        for (int col = 0; col < 5; ++col)
-            for (int row = 0; row < 5; ++row)
-                for (int i = 0; g_tray[i] != kEndMark; ++i)
-                    if (m_game.CanDrop(col, row, g_tray[i]))
-                        moves.emplace_back(SquareIndex(col, row), g_tray[i]);
-        ASSERT_FALSE(moves.empty());
-        const auto [square, n] = moves[Pick(static_cast<int>(moves.size()))];
+        const auto [col, row, n] = RandomLegalMove(m_game, m_random);
         const int side = m_game.Player();
         m_before.push_back(Snapshot(m_game));
-        ASSERT_TRUE(PlaceAt(m_game, square % 5, square / 5, n));
+        ASSERT_TRUE(PlaceAt(m_game, col, row, n));
         m_placed.push_back({side, n});
     }
 

@@ -11,25 +11,11 @@ namespace {
 
 const Seeds kSeeds = {10, 3, 17, 8, 25, 1, 12, 20, 5};
 
-struct Move {
-    int col, row, number;
-};
-
-Move FirstLegalMove(const CGame& game) {
-    for (int col = 0; col < 5; ++col)
-        for (int row = 0; row < 5; ++row)
-            for (int i = 0; g_tray[i] != kEndMark; ++i)
-                if (game.CanDrop(col, row, g_tray[i]))
-                    return {col, row, g_tray[i]};
-    ADD_FAILURE() << "no legal move";
-    return {};
-}
-
-// Plays first legal moves until only `left` empty squares' worth of moves... until the board
-// is one move from full is not predictable, so play until the next move would finish it.
+// Plays the first legal move of every position until the board is full, keeping the
+// position before each move.
 void PlayUntilOneMoveFinishes(CGame& game, std::vector<std::string>& snapshots) {
     for (;;) {
-        const Move move = FirstLegalMove(game);
+        const Move move = LegalMoves(game).front();
         snapshots.push_back(Snapshot(game));
         ASSERT_TRUE(PlaceAt(game, move.col, move.row, move.number));
         if (game.IsBoardFull())
@@ -114,13 +100,7 @@ TEST(Undo, TheComputerFinishingARoundIsTakenBackWithThePersonsMoveBeforeIt) {
         std::vector<std::string> snapshots;
         std::vector<int> numbers;
         while (!game.IsBoardFull()) {
-            std::vector<Move> moves;
-            for (int col = 0; col < 5; ++col)
-                for (int row = 0; row < 5; ++row)
-                    for (int i = 0; g_tray[i] != kEndMark; ++i)
-                        if (game.CanDrop(col, row, g_tray[i]))
-                            moves.push_back({col, row, g_tray[i]});
-            const Move move = moves[random() % moves.size()];
+            const Move move = RandomLegalMove(game, random);
             snapshots.push_back(Snapshot(game));
             numbers.push_back(move.number);
             ASSERT_TRUE(PlaceAt(game, move.col, move.row, move.number));
