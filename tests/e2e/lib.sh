@@ -22,6 +22,10 @@ trap cleanup EXIT
 
 fail() {
     echo "FAIL: $*" >&2
+    if [ -s "$SCRATCH/program.log" ]; then
+        echo "--- what the program printed:" >&2
+        cat "$SCRATCH/program.log" >&2
+    fi
     exit 1
 }
 
