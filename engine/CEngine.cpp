@@ -160,11 +160,8 @@ std::string CEngine::Reset(const CommandLine& command) {
     std::array<int, kSeedCount> seeds;
     bool given = false;
     std::string message;
-    if (!CheckSeedArgumentCount(command, 0, message) ||
-        !ReadSeeds(command, 0, given, seeds, message))
+    if (!ReadRedeal(command, given, seeds, message))
         return message;
-    if (!m_game.IsMatchRunning())
-        return Failure(command.name, "no match has been set up");
     Deal(given, seeds);
     return "=";
 }
@@ -173,11 +170,8 @@ std::string CEngine::NextRound(const CommandLine& command) {
     std::array<int, kSeedCount> seeds;
     bool given = false;
     std::string message;
-    if (!CheckSeedArgumentCount(command, 0, message) ||
-        !ReadSeeds(command, 0, given, seeds, message))
+    if (!ReadRedeal(command, given, seeds, message))
         return message;
-    if (!m_game.IsMatchRunning())
-        return Failure(command.name, "no match has been set up");
     if (!m_game.IsBoardFull())
         return Failure(command.name, "the round is still in play");
     if (m_game.IsMatchOver())
@@ -185,6 +179,17 @@ std::string CEngine::NextRound(const CommandLine& command) {
     m_game.NextRound();
     Deal(given, seeds);
     return "=";
+}
+
+bool CEngine::ReadRedeal(const CommandLine& command, bool& given,
+                         std::array<int, kSeedCount>& seeds, std::string& message) const {
+    if (!CheckSeedArgumentCount(command, 0, message) ||
+        !ReadSeeds(command, 0, given, seeds, message))
+        return false;
+    if (m_game.IsMatchRunning())
+        return true;
+    message = Failure(command.name, "no match has been set up");
+    return false;
 }
 
 void CEngine::Deal(bool given, const std::array<int, kSeedCount>& seeds) {

@@ -9,6 +9,12 @@
 
 namespace {
 
+void PlayOutRoundAndDealNext(CGame& game, std::mt19937& random) {
+    PlayOutRound(game, random);
+    game.NextRound();
+    game.StartRound();
+}
+
 const Seeds kSeeds = {10, 3, 17, 8, 25, 1, 12, 20, 5};
 
 } // namespace
@@ -19,15 +25,11 @@ TEST(Match, TheFirstRoundIsOpenedBySideZeroAndTheSecondBySideOne) {
     StartMatch(game, 2, 4, kSeeds);
     EXPECT_EQ(game.Player(), 0);
     EXPECT_FALSE(game.IsComputerTurn());
-    PlayOutRound(game, random);
-    game.NextRound();
-    game.StartRound();
+    PlayOutRoundAndDealNext(game, random);
     EXPECT_EQ(game.Round(), 2);
     EXPECT_EQ(game.Player(), 1);
     EXPECT_TRUE(game.IsComputerTurn());
-    PlayOutRound(game, random);
-    game.NextRound();
-    game.StartRound();
+    PlayOutRoundAndDealNext(game, random);
     EXPECT_EQ(game.Player(), 0);
 }
 
@@ -170,9 +172,7 @@ TEST(Match, ResetInRoundTwoDealsRoundTwoAgainWithSideOneToMove) {
     CGame game;
     std::mt19937 random(5);
     StartMatch(game, 1, 4, kSeeds);
-    PlayOutRound(game, random);
-    game.NextRound();
-    game.StartRound();
+    PlayOutRoundAndDealNext(game, random);
     const Move first = LegalMoves(game).front();
     ASSERT_TRUE(PlaceAt(game, first.col, first.row, first.number));
     game.GiveSeeds({2, 4, 6, 8, 10, 12, 14, 16, 18});
@@ -193,9 +193,7 @@ TEST(Match, NewMatchInTheMiddleOfAMatchStartsAgainFromRoundOne) {
     CGame game;
     std::mt19937 random(9);
     StartMatch(game, 0, 2, kSeeds);
-    PlayOutRound(game, random);
-    game.NextRound();
-    game.StartRound();
+    PlayOutRoundAndDealNext(game, random);
     game.NewMatch(3, 4);
     game.NextRound();
     game.StartRound();
