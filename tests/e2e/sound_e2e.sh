@@ -36,7 +36,9 @@ printf 'sound=0\n' >"$off/kazuro.ini"
 
 length=$(heard_seconds "$on")
 echo "opening cue heard for $length s"
-awk -v s="$length" 'BEGIN { exit !(s > 3.0 && s < 3.8) }' ||
+# The jingle fades out, and its quiet tail falls under the trimming threshold; on a loaded
+# machine the recording also loses a little, so the bounds are generous around 3.34 s.
+awk -v s="$length" 'BEGIN { exit !(s > 2.6 && s < 3.9) }' ||
     fail "the opening cue was heard for $length s, not about 3.34 s"
 
 length=$(heard_seconds "$off")
