@@ -14,6 +14,8 @@ Application::Application(int& argc, char** argv, const std::string& title)
     QApplication::setApplicationName(QString::fromStdString(title));
     // Captions stay exactly as the program sets them, with no application name added.
     QApplication::setApplicationDisplayName(QString());
+    // Desktops match the running window to the installed kazuro.desktop and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("kazuro"));
     // DejaVu Sans has no Japanese; the settings-save warning takes its glyphs from the fallback.
     QFont font;
     font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Droid Sans Fallback")});
