@@ -155,9 +155,7 @@ TEST(Board, TheBlockerPassClosesEveryRemainingSquareSoTheBoardIsFullWithNumbersL
     std::mt19937 random(20261218);
     for (int match = 0; match < 500; ++match) {
         CGame game;
-        game.NewMatch(0, 1);
-        game.NextRound();
-        game.StartRound();
+        StartMatch(game, 0, 1);
         while (!game.IsBoardFull()) {
             int emptyBefore = 0;
             for (int i = 0; i < kSquareCount; ++i)

@@ -194,9 +194,7 @@ TEST(Match, NewMatchInTheMiddleOfAMatchStartsAgainFromRoundOne) {
     std::mt19937 random(9);
     StartMatch(game, 0, 2, kSeeds);
     PlayOutRoundAndDealNext(game, random);
-    game.NewMatch(3, 4);
-    game.NextRound();
-    game.StartRound();
+    StartMatch(game, 3, 4);
     EXPECT_EQ(game.Round(), 1);
     EXPECT_EQ(game.Rounds(), 4);
     EXPECT_EQ(game.Level(), 3);

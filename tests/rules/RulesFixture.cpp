@@ -9,6 +9,10 @@
 
 void StartMatch(CGame& game, int level, int rounds, const Seeds& seeds) {
     game.GiveSeeds(seeds);
+    StartMatch(game, level, rounds);
+}
+
+void StartMatch(CGame& game, int level, int rounds) {
     game.NewMatch(level, rounds);
     game.NextRound();
     game.StartRound();

@@ -12,6 +12,8 @@ using Seeds = std::array<int, kSeedCount>;
 
 // New match at level with rounds, round 1 dealt with the given seeds.
 void StartMatch(CGame& game, int level, int rounds, const Seeds& seeds);
+// The same, round 1 dealt at random as in the game: NewMatch, NextRound, StartRound.
+void StartMatch(CGame& game, int level, int rounds);
 // Holds n and drops it on the centre of (col, row) for the side to move.
 bool PlaceAt(CGame& game, int col, int row, int n);
 // Everything a player could observe: board, blockers, bounds, tray, scores, turn and round.

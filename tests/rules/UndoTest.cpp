@@ -94,9 +94,7 @@ TEST(Undo, TheComputerFinishingARoundIsTakenBackWithThePersonsMoveBeforeIt) {
     std::mt19937 random(42);
     for (int attempt = 0; attempt < 200; ++attempt) {
         CGame game;
-        game.NewMatch(1, 1);
-        game.NextRound();
-        game.StartRound();
+        StartMatch(game, 1, 1);
         std::vector<std::string> snapshots;
         std::vector<int> numbers;
         while (!game.IsBoardFull()) {
