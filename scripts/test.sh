@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds Kazuro and runs every test: once in a normal build, once under AddressSanitizer
-# and UndefinedBehaviorSanitizer.
+# and UndefinedBehaviorSanitizer; then fuzzes the readers of outside input for a minute each.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
@@ -16,3 +16,4 @@ run_suite() {
 run_suite build
 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp \
     UBSAN_OPTIONS=print_stacktrace=1 run_suite build-sanitize -DKAZURO_SANITIZE=ON
+scripts/fuzz.sh
