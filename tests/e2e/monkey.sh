@@ -8,7 +8,7 @@
 #   KAZURO_MONKEY_SOUND=1    sound on, played into a null sink of a private sound server
 #   KAZURO_MONKEY_GROWTH_MB  the growth allowed between the run's second and last quarter (16)
 #   KAZURO_MONKEY_LOG=DIR    keeps the input log and the memory samples (seconds, RSS in KiB)
-PROGRAM=$1
+PROGRAM=$(realpath "$1")
 SECONDS_TO_RUN=${2:-60}
 . "$(dirname "$0")/lib.sh"
 
@@ -39,6 +39,8 @@ export PATH="$SCRATCH/bin:$PATH"
 printf 'sound=%s\n' "$sound" >"$SCRATCH/game/kazuro.ini"
 
 start_program "$SCRATCH/game"
+# The program's own process, also when PROGRAM is a wrapper that starts it (a profiler).
+PID=$(xdotool getwindowpid "$WID")
 
 # Kept on failure, to see what led there.
 monkey_fail() {
@@ -145,20 +147,20 @@ check_answers() {
     local before after n
     xdotool key Escape Escape Escape
     sleep 0.3
-    before=$(xdotool search --onlyvisible --pid "$APP" 2>/dev/null | wc -l)
+    before=$(xdotool search --onlyvisible --pid "$PID" 2>/dev/null | wc -l)
     xdotool windowfocus "$WID" 2>/dev/null
     xdotool key alt+h
     sleep 0.2
     xdotool key a
     for n in $(seq 300); do
-        after=$(xdotool search --onlyvisible --pid "$APP" 2>/dev/null | wc -l)
+        after=$(xdotool search --onlyvisible --pid "$PID" 2>/dev/null | wc -l)
         [ "$after" -gt "$before" ] && break
         check_alive
         sleep 0.1
     done
     [ "$after" -gt "$before" ] || monkey_fail "the window stopped answering (no About box)"
     local box
-    box=$(xdotool search --onlyvisible --pid "$APP" 2>/dev/null | grep -vx "$WID" | tail -1)
+    box=$(xdotool search --onlyvisible --pid "$PID" 2>/dev/null | grep -vx "$WID" | tail -1)
     eval "$(xdotool getwindowgeometry --shell "$box")"
     xdotool mousemove $((X + 20)) $((Y + 20)) click 1
     sleep 0.3
@@ -167,7 +169,7 @@ check_answers() {
 
 sample_memory() {
     local rss
-    rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$APP/status" 2>/dev/null)
+    rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$PID/status" 2>/dev/null)
     [ -n "$rss" ] && echo "$((SECONDS - started)) $rss" >>"$SAMPLES"
 }
 
