@@ -3,6 +3,7 @@
 #include "CSettingsFile.h"
 #include "CaseName.h"
 #include "ChildRun.h"
+#include "FileText.h"
 
 #include <QTemporaryDir>
 
@@ -121,13 +122,6 @@ TEST(SettingsWriter, WritesNumbersAsTheyAreButSwitchesAsOneOrZero) {
 }
 
 namespace {
-
-std::string FileText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 // The folder's entries in name order: a folder as "name/", the settings file with its text.
 std::string Listing(const std::string& folder) {

@@ -5,6 +5,7 @@
 #include "CPictureSet.h"
 #include "CSettingsFile.h"
 #include "CaseName.h"
+#include "FileText.h"
 #include "ModalDriver.h"
 #include "RecordingSound.h"
 
@@ -23,13 +24,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string FileText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Sets an environment variable for the object's lifetime, or removes it.
 class EnvironmentVariable {
