@@ -58,7 +58,8 @@ bool CKazuroApp::InitInstance() {
             },
             [](int playerTotal, int computerTotal) {
                 CResultDlg(playerTotal, computerTotal).DoModal();
-            }});
+            },
+            m_services.matchSeed});
     };
     if (!m_pMainFrame->Create(makeView, m_services.toolbarId) || !m_document.OnNewDocument()) {
         MessageBox(kFailedToCreate, MessageButtons::Ok, MessageIcon::Warning);

@@ -4,6 +4,7 @@
 #include "CKazuroDoc.h"
 #include "CMainFrame.h"
 #include "CPictureSet.h"
+#include "CSeedSource.h"
 #include "CommandTable.h"
 #include "SoundService.h"
 
@@ -18,6 +19,8 @@ struct AppServices {
     // The folder that holds the program and its introduction.
     std::function<std::string()> programFolder;
     std::function<void()> runSplash;
+    // The seed of each new match's deals: the clock, unless a replay was asked for.
+    std::function<unsigned()> matchSeed = ClockSeed;
     int toolbarId = CMainFrame::kMainResource;
 };
 

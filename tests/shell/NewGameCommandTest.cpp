@@ -132,7 +132,7 @@ TEST_F(NewGameCommandTest, SwitchingUndoOffAndCancellingDisablesUndoAtOnce) {
         Click(ButtonWithText(d, "Cansel"));
     });
     EXPECT_FALSE(commands.State(ID_GAME_UNDO).IsEnabled());
-    EXPECT_EQ(view->Navi(), 0);
+    EXPECT_EQ(view->CurrentSettings().navi, 0);
     EXPECT_TRUE(view->Game().IsMatchRunning()) << "the running match goes on";
 }
 

@@ -17,6 +17,7 @@ void ViewTest::SetUp() {
     g_heldNumber = 0;
     ASSERT_TRUE(folder.isValid());
     ViewServices services{sound, Pictures(), [this] { return folder.path().toStdString(); }, [] {}};
+    services.matchSeed = [] { return 1u; };
     services.runNewGame = [this](int& level, int& rounds, int& undo, int& navi) {
         if (boxEdits) {
             boxEdits(level, rounds, undo, navi);
