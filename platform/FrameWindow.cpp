@@ -20,7 +20,7 @@ namespace {
 constexpr QRgb kButtonFace = qRgb(192, 192, 192);
 
 QString ToolTipOf(int commandId) {
-    return LoadString(commandId).section(u'\n', 1);
+    return StringResource(commandId).section(u'\n', 1);
 }
 
 } // namespace

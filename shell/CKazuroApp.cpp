@@ -9,22 +9,11 @@
 #include "MessageBox.h"
 #include "Shell.h"
 #include "SoundPlayer.h"
+#include "StringIds.h"
+#include "StringTable.h"
 #include "System.h"
 
 #include <filesystem>
-
-namespace {
-
-constexpr const char* kFailedToCreate = "Failed to create empty document.";
-constexpr const char* kBrowserQuestion =
-    "Starting up a internet browser is\nnecessary to read this introduction.";
-constexpr const char* kHelpNotFound =
-    "File \"help.html\" isn't found on this program's folder.\nIf you deleted this file, you "
-    "have to install again.";
-constexpr const char* kNoBrowser =
-    "Can't find your default browser.\nPlease open \"help.html\" yourself.";
-
-} // namespace
 
 AppServices DefaultAppServices() {
     AppServices services;
@@ -62,7 +51,7 @@ bool CKazuroApp::InitInstance() {
             m_services.matchSeed});
     };
     if (!m_pMainFrame->Create(makeView, m_services.toolbarId) || !m_document.OnNewDocument()) {
-        MessageBox(kFailedToCreate, MessageButtons::Ok, MessageIcon::Warning);
+        MessageBox(LoadString(IDS_FAILED_TO_CREATE_DOC), MessageButtons::Ok, MessageIcon::Warning);
         m_pMainFrame.reset();
         return false;
     }
@@ -90,16 +79,17 @@ void CKazuroApp::OnAppAbout() {
 }
 
 void CKazuroApp::OnHelpIntroduction() {
-    if (MessageBox(kBrowserQuestion, MessageButtons::OkCancel, MessageIcon::Question) != IDOK)
+    if (MessageBox(LoadString(IDS_INTRODUCTION_QUESTION), MessageButtons::OkCancel,
+                   MessageIcon::Question) != IDOK)
         return;
     const std::string help =
         (std::filesystem::path(m_services.programFolder()) / "help.html").string();
     switch (Shell::Open(help)) {
     case Shell::OpenResult::FileNotFound:
-        MessageBox(kHelpNotFound, MessageButtons::Ok, MessageIcon::Warning);
+        MessageBox(LoadString(IDS_HELP_NOT_FOUND), MessageButtons::Ok, MessageIcon::Warning);
         break;
     case Shell::OpenResult::NoProgram:
-        MessageBox(kNoBrowser, MessageButtons::Ok, MessageIcon::Warning);
+        MessageBox(LoadString(IDS_NO_BROWSER), MessageButtons::Ok, MessageIcon::Warning);
         break;
     case Shell::OpenResult::Opened:
         break;

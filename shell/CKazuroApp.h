@@ -21,7 +21,7 @@ struct AppServices {
     std::function<void()> runSplash;
     // The seed of each new match's deals: the clock, unless a replay was asked for.
     std::function<unsigned()> matchSeed = ClockSeed;
-    int toolbarId = CMainFrame::kMainResource;
+    int toolbarId = kMainResource;
 };
 
 // The program's own services: the sound device, the current directory, the title splash.

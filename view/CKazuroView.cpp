@@ -11,6 +11,8 @@
 #include "ResourceIds.h"
 #include "SceneGeometry.h"
 #include "SoundService.h"
+#include "StringIds.h"
+#include "StringTable.h"
 #include "System.h"
 #include "Tray.h"
 
@@ -24,9 +26,6 @@ constexpr int kFramesPerQuality = 4;
 constexpr int kPausePerQuality = 200;
 constexpr int kFinishStepPerQuality = 40;
 constexpr int kResultStepPerQuality = 50;
-
-// Saving the initial-settings file failed.
-constexpr const char* kSaveFailedText = "初期設定ファイルの保存に失敗しました。";
 
 } // namespace
 
@@ -67,17 +66,19 @@ void CKazuroView::RegisterCommands(CommandTable& commands) {
     anime(ID_ANIME_NOMAL, kAnimeNormal);
     anime(ID_ANIME_PROOF, kAnimeProof);
     commands.OnCommand(ID_SOUND_ON, [this] { m_settings.sound = 1; });
-    commands.OnUpdateCommandUI(ID_SOUND_ON, [this](CCmdUI& ui) { ui.SetCheck(m_settings.sound == 1); });
+    commands.OnUpdateCommandUI(ID_SOUND_ON,
+                               [this](CCmdUI& ui) { ui.SetCheck(m_settings.sound == 1); });
     commands.OnCommand(ID_SOUND_OFF, [this] {
         m_settings.sound = 0;
         StopSounds();
     });
-    commands.OnUpdateCommandUI(ID_SOUND_OFF, [this](CCmdUI& ui) { ui.SetCheck(m_settings.sound == 0); });
+    commands.OnUpdateCommandUI(ID_SOUND_OFF,
+                               [this](CCmdUI& ui) { ui.SetCheck(m_settings.sound == 0); });
 }
 
 void CKazuroView::OnGameNew() {
-    if (!m_services.runNewGame ||
-        m_services.runNewGame(m_settings.level, m_settings.rounds, m_settings.undo, m_settings.navi) != IDOK)
+    if (!m_services.runNewGame || m_services.runNewGame(m_settings.level, m_settings.rounds,
+                                                        m_settings.undo, m_settings.navi) != IDOK)
         return;
     m_game.NewMatch(m_settings.level, m_settings.rounds, m_services.matchSeed());
     m_game.NextRound();
@@ -160,8 +161,9 @@ void CKazuroView::PresentRoundEnd(Surface& scene, Surface& window) {
 bool CKazuroView::EarnsResultBox() const {
     int playerTotal = 0;
     int computerTotal = 0;
-    return m_game.IsMatchOver() && m_settings.level == kMaxLevel && m_settings.rounds == kMaxRounds &&
-           m_settings.undo == 0 && m_settings.navi == 0 && m_game.PlayerLeads(playerTotal, computerTotal);
+    return m_game.IsMatchOver() && m_settings.level == kMaxLevel &&
+           m_settings.rounds == kMaxRounds && m_settings.undo == 0 && m_settings.navi == 0 &&
+           m_game.PlayerLeads(playerTotal, computerTotal);
 }
 
 void CKazuroView::OnLButtonDown(int x, int y) {
@@ -282,7 +284,7 @@ void CKazuroView::LoadSettings(int& anime, int& sound, int& level, int& rounds, 
 void CKazuroView::SaveSettings(int anime, int sound, int level, int rounds, int undo, int navi) {
     const CSettingsFile file(m_services.settingsFolder());
     if (!file.Write({anime, sound, level, rounds, undo, navi}))
-        MessageBox(kSaveFailedText, MessageButtons::Ok, MessageIcon::Warning);
+        MessageBox(LoadString(IDS_SETTINGS_NOT_SAVED), MessageButtons::Ok, MessageIcon::Warning);
 }
 
 void CKazuroView::DrawBackground(Surface& surface) const {

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "CGame.h"
-#include "CSeedSource.h"
 #include "CScenePainter.h"
+#include "CSeedSource.h"
 #include "CTray.h"
 #include "Settings.h"
 #include "Surface.h"

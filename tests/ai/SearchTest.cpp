@@ -36,6 +36,10 @@ struct StopCase {
     int repetitions;
 };
 
+void PrintTo(const StopCase& c, std::ostream* out) {
+    *out << "level " << c.level << ", " << c.repetitions << " repetitions";
+}
+
 class StopRule : public testing::TestWithParam<StopCase> {};
 
 TEST_P(StopRule, ScoreOfZeroOrMoreStopsOnlyWhileTheTrayHoldsMoreEntriesThanTheLevel) {
@@ -58,6 +62,11 @@ struct TieCase {
     std::vector<int> tray;
     Move expected;
 };
+
+void PrintTo(const TieCase& c, std::ostream* out) {
+    *out << "the tie won by ";
+    ::PrintTo(c.expected, out);
+}
 
 class EqualScores : public testing::TestWithParam<std::tuple<TieCase, int>> {};
 
@@ -138,6 +147,14 @@ struct ScoreCase {
     int side;
     int score;
 };
+
+void PrintTo(const ScoreCase& c, std::ostream* out) {
+    *out << "line";
+    for (const LineMove& move : c.line)
+        *out << " (" << int{move.col} << "," << int{move.row} << ")=" << int{move.number} << " by "
+             << int{move.player};
+    *out << " scored for side " << c.side << " gives " << c.score;
+}
 
 class Scores : public testing::TestWithParam<ScoreCase> {};
 

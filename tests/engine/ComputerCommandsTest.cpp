@@ -38,8 +38,7 @@ TEST(ComputerCommands, ThinkAnswersTheChoiceAtTheMatchsOrTheGivenLevelAndPlacesN
         const std::string before = Ask(engine, "show");
         EXPECT_EQ(Ask(engine, "think " + std::to_string(level)), Answer(ChoiceOnTheDeal(level)));
         EXPECT_EQ(Ask(engine, "think"), Answer(ChoiceOnTheDeal(2)));
-        EXPECT_EQ(Ask(engine, "think +0" + std::to_string(level)),
-                  Answer(ChoiceOnTheDeal(level)));
+        EXPECT_EQ(Ask(engine, "think +0" + std::to_string(level)), Answer(ChoiceOnTheDeal(level)));
         EXPECT_EQ(Ask(engine, "show"), before) << "think changed the match";
     }
 }
@@ -69,6 +68,10 @@ struct RefusalCase {
     const char* args;
     const char* message;
 };
+
+void PrintTo(const RefusalCase& c, std::ostream* out) {
+    *out << "LEVEL " << c.args;
+}
 
 class ComputerRefusals : public testing::TestWithParam<RefusalCase> {};
 

@@ -222,8 +222,7 @@ TEST(Engine, AnOverlongLineIsRefusedWholeAndTheNextLineIsRead) {
 TEST(Engine, TheCarriageReturnBeforeTheLineFeedDoesNotCountTowardsTheLimit) {
     const std::string atLimit = "quit" + std::string(kMaxLineLength - 4, ' ');
     EXPECT_EQ(Session(atLimit + "\r\nshow\n"), "=\n\n");
-    EXPECT_EQ(Session(atLimit + " \r\nquit\r\n"),
-              "? line too long: at most 4096 bytes\n\n=\n\n");
+    EXPECT_EQ(Session(atLimit + " \r\nquit\r\n"), "? line too long: at most 4096 bytes\n\n=\n\n");
 }
 
 // The session shown in the README: each command line, then its response up to an empty line.

@@ -15,8 +15,7 @@ unsigned RunSeed() {
         const unsigned chosen = text && *text
                                     ? static_cast<unsigned>(std::strtoul(text, nullptr, 10))
                                     : std::random_device{}();
-        std::cout << "run seed " << chosen << " (replay with KAZURO_SOAK_SEED=" << chosen
-                  << ")\n";
+        std::cout << "run seed " << chosen << " (replay with KAZURO_SOAK_SEED=" << chosen << ")\n";
         return chosen;
     }();
     return seed;

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <iomanip>
-#include <sstream>
 #include <random>
+#include <sstream>
 #include <vector>
 
 namespace {

@@ -101,6 +101,10 @@ struct BoxCase {
     bool earnsBox;
 };
 
+void PrintTo(const BoxCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class ResultBoxTest : public RoundEndPresentationTest,
                       public ::testing::WithParamInterface<BoxCase> {};
 
