@@ -12,7 +12,9 @@
 #include <QMediaDevices>
 
 #include <map>
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -53,11 +55,25 @@ char SilenceOf(const QAudioFormat& format) {
 
 } // namespace
 
+// One output per format of the cues, for the whole run: a sink is never destroyed while the
+// game runs, because destroying one runs the event loop, which would let input and repaints in
+// wherever a cue is started.
+struct Output {
+    std::unique_ptr<QAudioSink> sink;
+    // How long what was last written to the sink lasts, silence included.
+    qint64 writtenUs = 0;
+};
+
 struct SoundPlayer::Impl {
     const Cue* Find(int waveId);
+    Output& OutputFor(const QAudioDevice& device, const QAudioFormat& format);
+    void Stop();
+    // Once the sink has played all it was given it is stopped, so that its timer stops too.
+    void StopWhenPlayed(Output& output);
 
     std::map<int, std::optional<Cue>> cues;
-    std::unique_ptr<QAudioSink> sink;
+    std::vector<std::unique_ptr<Output>> outputs;
+    Output* playing = nullptr;
     bool noDevice = false;
 };
 
@@ -66,6 +82,33 @@ const Cue* SoundPlayer::Impl::Find(int waveId) {
     if (found == cues.end())
         found = cues.emplace(waveId, ReadCue(waveId)).first;
     return found->second ? &*found->second : nullptr;
+}
+
+Output& SoundPlayer::Impl::OutputFor(const QAudioDevice& device, const QAudioFormat& format) {
+    for (const auto& output : outputs)
+        if (output->sink->format() == format)
+            return *output;
+    Output& output = *outputs.emplace_back(std::make_unique<Output>());
+    output.sink = std::make_unique<QAudioSink>(device, format);
+    QObject::connect(output.sink.get(), &QAudioSink::stateChanged, output.sink.get(),
+                     [this, &output](QAudio::State state) {
+                         if (state == QAudio::IdleState && playing == &output)
+                             StopWhenPlayed(output);
+                     });
+    return output;
+}
+
+void SoundPlayer::Impl::StopWhenPlayed(Output& output) {
+    // A sink is idle right after it starts, before the cue is written, too.
+    if (output.sink->processedUSecs() < output.writtenUs)
+        return;
+    Stop();
+}
+
+void SoundPlayer::Impl::Stop() {
+    if (playing)
+        playing->sink->stop();
+    playing = nullptr;
 }
 
 SoundPlayer::SoundPlayer() : m_impl(std::make_unique<Impl>()) {
@@ -87,21 +130,23 @@ void SoundPlayer::Play(int waveId) {
         m_impl->noDevice = true;
         return;
     }
-    auto sink = std::make_unique<QAudioSink>(device, cue->format);
-    QIODevice* stream = sink->start();
-    if (!stream || sink->error() != QAudio::NoError)
+    Output& output = m_impl->OutputFor(device, cue->format);
+    QAudioSink& sink = *output.sink;
+    QIODevice* stream = sink.start();
+    if (!stream || sink.error() != QAudio::NoError) {
+        sink.stop();
         return;
+    }
     const qsizetype padding =
-        std::max<qsizetype>(sink->bufferSize(), cue->format.bytesForDuration(kPaddingMs * 1000));
-    stream->write(cue->samples + QByteArray(padding, SilenceOf(cue->format)));
-    m_impl->sink = std::move(sink);
+        std::max<qsizetype>(sink.bufferSize(), cue->format.bytesForDuration(kPaddingMs * 1000));
+    const QByteArray written = cue->samples + QByteArray(padding, SilenceOf(cue->format));
+    output.writtenUs = cue->format.durationForBytes(written.size());
+    stream->write(written);
+    m_impl->playing = &output;
 }
 
 void SoundPlayer::StopAll() {
-    if (m_impl->sink) {
-        m_impl->sink->stop();
-        m_impl->sink.reset();
-    }
+    m_impl->Stop();
 }
 
 namespace {

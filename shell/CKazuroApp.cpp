@@ -41,7 +41,7 @@ bool CKazuroApp::InitInstance() {
     m_pMainFrame = std::make_unique<CMainFrame>(m_commands);
     const auto makeView = [this] {
         return std::make_unique<CKazuroView>(ViewServices{
-            *m_services.sound, m_pictures, m_services.settingsFolder, m_services.runSplash,
+            *m_services.sound, *m_services.clock, m_pictures, m_services.settingsFolder, m_services.runSplash,
             [](int& level, int& rounds, int& undo, int& navi) {
                 return CNewGameDlg(&level, &rounds, &undo, &navi).DoModal();
             },
@@ -84,14 +84,10 @@ void CKazuroApp::OnHelpIntroduction() {
         return;
     const std::string help =
         (std::filesystem::path(m_services.programFolder()) / "help.html").string();
-    switch (Shell::Open(help)) {
-    case Shell::OpenResult::FileNotFound:
-        MessageBox(LoadString(IDS_HELP_NOT_FOUND), MessageButtons::Ok, MessageIcon::Warning);
-        break;
-    case Shell::OpenResult::NoProgram:
-        MessageBox(LoadString(IDS_NO_BROWSER), MessageButtons::Ok, MessageIcon::Warning);
-        break;
-    case Shell::OpenResult::Opened:
-        break;
-    }
+    Shell::Open(help, [](Shell::OpenResult result) {
+        if (result == Shell::OpenResult::FileNotFound)
+            MessageBox(LoadString(IDS_HELP_NOT_FOUND), MessageButtons::Ok, MessageIcon::Warning);
+        else if (result == Shell::OpenResult::NoProgram)
+            MessageBox(LoadString(IDS_NO_BROWSER), MessageButtons::Ok, MessageIcon::Warning);
+    });
 }

@@ -5,6 +5,7 @@
 #include "CMainFrame.h"
 #include "CPictureSet.h"
 #include "CSeedSource.h"
+#include "SystemClock.h"
 #include "CommandTable.h"
 #include "SoundService.h"
 
@@ -15,6 +16,7 @@
 // The services the program runs on; a test replaces them to watch the start-up.
 struct AppServices {
     std::unique_ptr<SoundService> sound;
+    std::unique_ptr<Clock> clock = std::make_unique<SystemClock>();
     std::function<std::string()> settingsFolder;
     // The folder that holds the program and its introduction.
     std::function<std::string()> programFolder;

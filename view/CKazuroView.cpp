@@ -2,6 +2,7 @@
 #include "CKazuroView.h"
 
 #include "CPictureSet.h"
+#include "Clock.h"
 #include "CSettingsFile.h"
 #include "CommandIds.h"
 #include "CommandStates.h"
@@ -13,7 +14,6 @@
 #include "SoundService.h"
 #include "StringIds.h"
 #include "StringTable.h"
-#include "System.h"
 #include "Tray.h"
 
 #include <tuple>
@@ -26,6 +26,9 @@ constexpr int kFramesPerQuality = 4;
 constexpr int kPausePerQuality = 200;
 constexpr int kFinishStepPerQuality = 40;
 constexpr int kResultStepPerQuality = 50;
+
+// The computer's number slides one pixel a step, at this pace.
+constexpr int kSlideStepMs = 2;
 
 } // namespace
 
@@ -157,12 +160,13 @@ void CKazuroView::PresentRoundEnd(Surface& scene, Surface& window) {
     }
 }
 
-// The settings are read as they stand now, so a cancelled New Game box still counts.
+// The match's own level and rounds count, while undo and navigation are the switches as they
+// stand now: a New Game box cancelled during the match changes those for the match.
 bool CKazuroView::EarnsResultBox() const {
     int playerTotal = 0;
     int computerTotal = 0;
-    return m_game.IsMatchOver() && m_settings.level == kMaxLevel &&
-           m_settings.rounds == kMaxRounds && m_settings.undo == 0 && m_settings.navi == 0 &&
+    return m_game.IsMatchOver() && m_game.Level() == kMaxLevel && m_game.Rounds() == kMaxRounds &&
+           m_settings.undo == 0 && m_settings.navi == 0 &&
            m_game.PlayerLeads(playerTotal, computerTotal);
 }
 
@@ -190,7 +194,7 @@ void CKazuroView::OnLButtonDown(int x, int y) {
 }
 
 void CKazuroView::OnMouseMove(int x, int y) {
-    if (!m_bDragging)
+    if (!m_bDragging || !m_pSaveDC)
         return;
     Surface frame(kSceneWidth, kSceneHeight);
     frame.Copy(*m_pSaveDC, 0, 0);
@@ -227,11 +231,22 @@ void CKazuroView::PlayComputerMove() {
 
     ScenePoint at = m_tray.SlotCentre(number);
     OnLButtonDown(at.x, at.y);
-    while (at != target) {
+    const std::int64_t start = m_services.clock.NowMs();
+    for (int step = 1; at != target; ++step) {
         OnMouseMove(at.x, at.y);
         at = StepTowards(at, target);
+        PaceSlide(start, step);
     }
     OnLButtonUp(target.x, target.y);
+}
+
+// Each step of the slide is shown for its share of the slide's time, so that a person sees
+// where the computer's number goes however quickly the frames are drawn.
+void CKazuroView::PaceSlide(std::int64_t start, int step) {
+    const std::int64_t due = start + kSlideStepMs * step;
+    const std::int64_t now = m_services.clock.NowMs();
+    if (now < due)
+        m_services.clock.Sleep(static_cast<int>(due - now));
 }
 
 void CKazuroView::RunAnimation(Animation kind) {
@@ -246,7 +261,7 @@ void CKazuroView::RunAnimation(Animation kind) {
         else
             m_painter.DrawResultFrame(frame, m_game, kResultStepPerQuality * i / quality);
         window->Copy(frame, 0, 0);
-        System::Sleep(kPausePerQuality / quality);
+        m_services.clock.Sleep(kPausePerQuality / quality);
     }
     ReleaseSavedScene();
 }

@@ -9,11 +9,13 @@
 #include "Surface.h"
 #include "Window.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
 class CCmdUI;
+class Clock;
 class CommandTable;
 class CPictureSet;
 class SoundService;
@@ -21,6 +23,8 @@ class SoundService;
 // What the view is given to work with, so that a test can record and replace each part.
 struct ViewServices {
     SoundService& sound;
+    // Paces the animations and the computer's slide.
+    Clock& clock;
     const CPictureSet& pictures;
     // The folder of the settings file, asked each time the file is read or written.
     std::function<std::string()> settingsFolder;
@@ -92,6 +96,7 @@ private:
     void SaveScene(Surface& window);
     void ReleaseSavedScene();
     void Redraw();
+    void PaceSlide(std::int64_t start, int step);
 
     ViewServices m_services;
     Window* m_pWindow = nullptr;

@@ -119,9 +119,39 @@ TEST(Dialog, EscAndTheCloseBoxCancel) {
     EXPECT_EQ(closeBox.events.back(), "command 2");
 }
 
-TEST(Dialog, EnterPressesTheDefaultButton) {
+TEST(Dialog, EnterPressesTheFocusedPushButtonElseTheDefaultOne) {
+    struct Case {
+        const char* focus;
+        Qt::Key key;
+        int result;
+    };
+    const Case cases[] = {{"Cancel", Qt::Key_Return, IDCANCEL},
+                          {"Cancel", Qt::Key_Enter, IDCANCEL},
+                          {"OK", Qt::Key_Return, IDOK},
+                          {"B", Qt::Key_Return, IDOK},
+                          {"Check", Qt::Key_Enter, IDOK}};
+    for (const Case& c : cases) {
+        TestBox box;
+        const int result = RunWith(box, [&c](QDialog& d) {
+            QWidget* focus = Child<QAbstractButton>(d, c.focus);
+            focus->setFocus();
+            QTest::keyClick(focus, c.key);
+        });
+        EXPECT_EQ(result, c.result) << "Enter with the focus on " << c.focus;
+    }
+}
+
+TEST(Dialog, ACaptionedBoxOffersNeitherMinimiseNorMaximise) {
     TestBox box;
-    EXPECT_EQ(RunWith(box, [](QDialog& d) { QTest::keyClick(&d, Qt::Key_Return); }), IDOK);
+    Qt::WindowFlags flags;
+    RunWith(box, [&flags](QDialog& d) {
+        flags = d.windowFlags();
+        d.reject();
+    });
+    EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
 }
 
 TEST(Dialog, RadioButtonsAreExclusiveOnlyWithinTheirGroup) {

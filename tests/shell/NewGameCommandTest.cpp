@@ -96,12 +96,12 @@ TEST_F(NewGameCommandTest, CancelledRoundsChangeWaitsForTheNextMatchAndIsSavedAt
         rounds->setFocus();
         QTest::keyClick(rounds, Qt::Key_Home);
         QTest::keyClick(rounds, Qt::Key_Right);
-        Click(ButtonWithText(d, "Cansel"));
+        Click(ButtonWithText(d, "Cancel"));
     });
     EXPECT_FALSE(view->Game().IsMatchRunning());
     NewGame([](QDialog& d) {
         EXPECT_EQ(ControlsOf<QSlider>(d)[RoundsSlider]->value(), 2);
-        Click(ButtonWithText(d, "Cansel"));
+        Click(ButtonWithText(d, "Cancel"));
     });
     EndProgram();
     EXPECT_EQ(CSettingsFile(folder.path().toStdString()).Read().rounds, 2);
@@ -117,7 +117,7 @@ TEST_F(NewGameCommandTest, SwitchingUndoOffAndCancellingDisablesUndoAtOnce) {
     NewGame([](QDialog& d) {
         Click(RadioOf(d, UndoOff));
         Click(RadioOf(d, NaviOff));
-        Click(ButtonWithText(d, "Cansel"));
+        Click(ButtonWithText(d, "Cancel"));
     });
     EXPECT_FALSE(IsEnabled(ID_GAME_UNDO));
     EXPECT_EQ(view->CurrentSettings().navi, 0);
