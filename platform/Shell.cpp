@@ -39,10 +39,11 @@ void Open(const std::string& path, std::function<void(OpenResult)> whenDone) {
         launcher->deleteLater();
         whenDone(result);
     };
-    QObject::connect(launcher, &QProcess::errorOccurred, [launcher, finish](QProcess::ProcessError) {
-        if (launcher->state() == QProcess::NotRunning)
-            finish(OpenResult::NoProgram);
-    });
+    QObject::connect(launcher, &QProcess::errorOccurred,
+                     [launcher, finish](QProcess::ProcessError) {
+                         if (launcher->state() == QProcess::NotRunning)
+                             finish(OpenResult::NoProgram);
+                     });
     QObject::connect(launcher, &QProcess::finished,
                      [finish](int exitCode, QProcess::ExitStatus status) {
                          finish(ResultOf(exitCode, status));

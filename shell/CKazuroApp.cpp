@@ -40,15 +40,16 @@ bool CKazuroApp::InitInstance() {
     m_commands.OnCommand(ID_FILE_SAVE, [this] { OnFileSave(); });
     m_pMainFrame = std::make_unique<CMainFrame>(m_commands);
     const auto makeView = [this] {
-        return std::make_unique<CKazuroView>(ViewServices{
-            *m_services.sound, *m_services.clock, m_pictures, m_services.settingsFolder, m_services.runSplash,
-            [](int& level, int& rounds, int& undo, int& navi) {
-                return CNewGameDlg(&level, &rounds, &undo, &navi).DoModal();
-            },
-            [](int playerTotal, int computerTotal) {
-                CResultDlg(playerTotal, computerTotal).DoModal();
-            },
-            m_services.matchSeed});
+        return std::make_unique<CKazuroView>(
+            ViewServices{*m_services.sound, *m_services.clock, m_pictures,
+                         m_services.settingsFolder, m_services.runSplash,
+                         [](int& level, int& rounds, int& undo, int& navi) {
+                             return CNewGameDlg(&level, &rounds, &undo, &navi).DoModal();
+                         },
+                         [](int playerTotal, int computerTotal) {
+                             CResultDlg(playerTotal, computerTotal).DoModal();
+                         },
+                         m_services.matchSeed});
     };
     if (!m_pMainFrame->Create(makeView, m_services.toolbarId) || !m_document.OnNewDocument()) {
         MessageBox(LoadString(IDS_FAILED_TO_CREATE_DOC), MessageButtons::Ok, MessageIcon::Warning);

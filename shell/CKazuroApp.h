@@ -5,9 +5,9 @@
 #include "CMainFrame.h"
 #include "CPictureSet.h"
 #include "CSeedSource.h"
-#include "SystemClock.h"
 #include "CommandTable.h"
 #include "SoundService.h"
+#include "SystemClock.h"
 
 #include <functional>
 #include <memory>

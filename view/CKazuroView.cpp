@@ -2,8 +2,8 @@
 #include "CKazuroView.h"
 
 #include "CPictureSet.h"
-#include "Clock.h"
 #include "CSettingsFile.h"
+#include "Clock.h"
 #include "CommandIds.h"
 #include "CommandStates.h"
 #include "CommandTable.h"

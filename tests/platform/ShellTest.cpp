@@ -58,9 +58,8 @@ TEST_F(Launcher, ALauncherThatSucceedsHasOpenedTheFileAsAFileUrl) {
     EXPECT_EQ(Open(), Shell::OpenResult::Opened);
     QFile record(Record());
     ASSERT_TRUE(record.open(QIODevice::ReadOnly));
-    EXPECT_EQ(record.readAll().trimmed(), QUrl::fromLocalFile(QString::fromStdString(file))
-                                              .toString()
-                                              .toUtf8());
+    EXPECT_EQ(record.readAll().trimmed(),
+              QUrl::fromLocalFile(QString::fromStdString(file)).toString().toUtf8());
 }
 
 TEST_F(Launcher, ALauncherThatFindsNoBrowserOrFailsIsReportedAsNoProgram) {

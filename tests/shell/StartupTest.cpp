@@ -5,16 +5,16 @@
 #include "RecordingSound.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QContextMenuEvent>
-#include <QMenu>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -186,7 +186,7 @@ TEST_F(MainWindow, OffersNoMaximiseButtonAndNoContextMenuOfItsOwn) {
     for (QWidget* place : {static_cast<QWidget*>(window->menuBar()),
                            static_cast<QWidget*>(window->findChild<QToolBar*>())}) {
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
-                               place->mapToGlobal(QPoint(5, 5)));
+                                place->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(place, &event);
         QApplication::processEvents();
         const auto popups = QApplication::topLevelWidgets();

@@ -250,4 +250,3 @@ TEST(SettingsSave, FileThatCannotBeWrittenGivesTheJapaneseWarningAndShutdownGoes
     EXPECT_EQ(shown.buttons, 1);
     EXPECT_EQ(log.back(), "stop");
 }
-

@@ -175,8 +175,8 @@ TEST_F(PresentationPacingTest, TheComputerShowsThatItThinksBeforeItsNumberLeaves
     size_t lifted = frames.size();
     // The frames before the repaint show the person's drag.
     size_t first = 0;
-    while (first < frames.size() && !ShowsPicture(*frames[first], Pictures().Tile(choice.number),
-                                                  slot.x - 16, slot.y - 16))
+    while (first < frames.size() &&
+           !ShowsPicture(*frames[first], Pictures().Tile(choice.number), slot.x - 16, slot.y - 16))
         ++first;
     for (size_t i = first; i < frames.size() && lifted == frames.size(); ++i)
         if (!ShowsPicture(*frames[i], Pictures().Tile(choice.number), slot.x - 16, slot.y - 16))

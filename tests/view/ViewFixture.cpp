@@ -16,8 +16,8 @@ void ViewTest::SetUp() {
     std::fill(std::begin(g_tray), std::end(g_tray), 0);
     g_heldNumber = 0;
     ASSERT_TRUE(folder.isValid());
-    ViewServices services{sound, clock, Pictures(),
-                          [this] { return folder.path().toStdString(); }, [] {}};
+    ViewServices services{sound, clock, Pictures(), [this] { return folder.path().toStdString(); },
+                          [] {}};
     services.matchSeed = [] { return 1u; };
     services.runNewGame = [this](int& level, int& rounds, int& undo, int& navi) {
         if (boxEdits) {
