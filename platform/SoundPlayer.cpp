@@ -60,8 +60,9 @@ char SilenceOf(const QAudioFormat& format) {
 // wherever a cue is started.
 struct Output {
     std::unique_ptr<QAudioSink> sink;
-    // How long what was last written to the sink lasts, silence included.
-    qint64 writtenUs = 0;
+    // The sink has begun to play what it was last given: when it falls idle again, that has
+    // played. (It is idle, too, right after it starts, before it is given anything.)
+    bool begun = false;
 };
 
 struct SoundPlayer::Impl {
@@ -69,7 +70,7 @@ struct SoundPlayer::Impl {
     Output& OutputFor(const QAudioDevice& device, const QAudioFormat& format);
     void Stop();
     // Once the sink has played all it was given it is stopped, so that its timer stops too.
-    void StopWhenPlayed(Output& output);
+    void Follow(Output& output, QAudio::State state);
 
     std::map<int, std::optional<Cue>> cues;
     std::vector<std::unique_ptr<Output>> outputs;
@@ -90,19 +91,21 @@ Output& SoundPlayer::Impl::OutputFor(const QAudioDevice& device, const QAudioFor
             return *output;
     Output& output = *outputs.emplace_back(std::make_unique<Output>());
     output.sink = std::make_unique<QAudioSink>(device, format);
-    QObject::connect(output.sink.get(), &QAudioSink::stateChanged, output.sink.get(),
-                     [this, &output](QAudio::State state) {
-                         if (state == QAudio::IdleState && playing == &output)
-                             StopWhenPlayed(output);
-                     });
+    // Queued: a sink stopped from inside its own signal starts its timer again afterwards.
+    QObject::connect(
+        output.sink.get(), &QAudioSink::stateChanged, output.sink.get(),
+        [this, &output](QAudio::State state) { Follow(output, state); },
+        Qt::QueuedConnection);
     return output;
 }
 
-void SoundPlayer::Impl::StopWhenPlayed(Output& output) {
-    // A sink is idle right after it starts, before the cue is written, too.
-    if (output.sink->processedUSecs() < output.writtenUs)
+void SoundPlayer::Impl::Follow(Output& output, QAudio::State state) {
+    if (playing != &output)
         return;
-    Stop();
+    if (state == QAudio::ActiveState)
+        output.begun = true;
+    else if (state == QAudio::IdleState && output.begun)
+        Stop();
 }
 
 void SoundPlayer::Impl::Stop() {
@@ -139,9 +142,8 @@ void SoundPlayer::Play(int waveId) {
     }
     const qsizetype padding =
         std::max<qsizetype>(sink.bufferSize(), cue->format.bytesForDuration(kPaddingMs * 1000));
-    const QByteArray written = cue->samples + QByteArray(padding, SilenceOf(cue->format));
-    output.writtenUs = cue->format.durationForBytes(written.size());
-    stream->write(written);
+    output.begun = false;
+    stream->write(cue->samples + QByteArray(padding, SilenceOf(cue->format)));
     m_impl->playing = &output;
 }
 
