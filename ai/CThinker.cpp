@@ -308,7 +308,7 @@ void CThinker::RunPly(int ply) {
     SortLines(kLineSlots);
 }
 
-void CThinker::Search(int& col, int& row, int& number) {
+Move CThinker::Search() {
     const int trayCount = TrayCount();
     m_triedCount = 0;
     for (;;) {
@@ -327,7 +327,5 @@ void CThinker::Search(int& col, int& row, int& number) {
     // The move a stable sort by score, highest first, would put first.
     const auto scores = m_triedScores.begin();
     const LineMove& best = m_tried[std::max_element(scores, scores + m_triedCount) - scores];
-    col = best.col;
-    row = best.row;
-    number = best.number;
+    return {best.col, best.row, best.number};
 }

@@ -4,13 +4,13 @@
 #include "BoardGeometry.h"
 #include "CCell.h"
 #include "CLine.h"
+#include "MatchLimits.h"
+#include "Move.h"
 
 #include <array>
 #include <cstdint>
 
 inline constexpr int kLineSlots = 512;
-inline constexpr int kMinLevel = 1;
-inline constexpr int kMaxLevel = 4;
 // The tray copy: the 25 numbers and the end mark.
 inline constexpr int kTrayCopySlots = 26;
 
@@ -42,7 +42,8 @@ public:
     int ChooseNumber() const;
     int Evaluate(int slot, int side);
     void SortLines(int count);
-    void Search(int& col, int& row, int& number);
+    // The chosen square and number for the side to move at the position.
+    Move Search();
 
     // Readers of the workspace's state.
     const CCell& PositionCell(int col, int row) const { return m_position[SquareIndex(col, row)]; }

@@ -6,10 +6,13 @@
 #include <memory>
 
 void CGame::ComputerMove(int& number, int& targetX, int& targetY) {
-    ComputerMove(m_level, number, targetX, targetY);
+    const Move move = ChooseMove(m_level);
+    number = move.number;
+    targetX = SquareCentreX(move.col);
+    targetY = SquareCentreY(move.row);
 }
 
-void CGame::ComputerMove(int level, int& number, int& targetX, int& targetY) {
+Move CGame::ChooseMove(int level) {
     assert(m_cells && !IsBoardFull());
     // The workspace is large; it lives on the heap for the one move it serves.
     const auto thinker = std::make_unique<CThinker>(level);
@@ -21,10 +24,7 @@ void CGame::ComputerMove(int level, int& number, int& targetX, int& targetY) {
                                !square.IsEmpty());
         }
     }
-    int col = 0;
-    int row = 0;
-    m_thinker->Search(col, row, number);
+    const Move choice = m_thinker->Search();
     m_thinker = nullptr;
-    targetX = SquareCentreX(col);
-    targetY = SquareCentreY(row);
+    return choice;
 }

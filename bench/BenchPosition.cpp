@@ -26,7 +26,7 @@ std::vector<BenchPosition> ReadPositions(const std::string& path) {
         fields >> bar;
         if (!fields || bar != "|")
             throw std::runtime_error("malformed position in " + path + ": " + line);
-        BenchMove move;
+        Move move;
         while (fields >> move.col >> move.row >> move.number)
             position.moves.push_back(move);
         positions.push_back(position);
@@ -45,20 +45,19 @@ void WritePositions(const std::string& path, const std::vector<BenchPosition>& p
         for (int seed : position.seeds)
             out << ' ' << seed;
         out << " |";
-        for (const BenchMove& move : position.moves)
+        for (const Move& move : position.moves)
             out << ' ' << move.col << ' ' << move.row << ' ' << move.number;
         out << '\n';
     }
 }
 
 void Replay(CGame& game, const BenchPosition& position) {
-    game.NewMatch(4, 1);
+    // The deal is given, so the match's own seed plays no part.
+    game.NewMatch(kMaxLevel, 1, 0);
     game.GiveSeeds(position.seeds);
     game.NextRound();
     game.StartRound();
-    for (const BenchMove& move : position.moves) {
-        g_heldNumber = move.number;
-        if (!game.Place(SquareCentreX(move.col), SquareCentreY(move.row)))
+    for (const Move& move : position.moves)
+        if (!game.PlaceOn(move))
             throw std::runtime_error("a recorded move was refused on replay");
-    }
 }

@@ -7,17 +7,13 @@
 #include <string>
 #include <vector>
 
-struct BenchMove {
-    int col, row, number;
-};
-
 // Replaying the deal and the moves through the game rebuilds the board, the tray and
 // the blockers exactly as the match had them.
 struct BenchPosition {
     // Why the position was kept: "hard", "first" (a round's first move) or "random".
     std::string kind;
     std::array<int, kSeedCount> seeds{};
-    std::vector<BenchMove> moves;
+    std::vector<Move> moves;
 };
 
 // One position a line: KIND S1 .. S9 | COL ROW NUMBER ...; "#" starts a comment line.

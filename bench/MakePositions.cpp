@@ -22,12 +22,12 @@ constexpr int kTimings = 3;
 double Level4Micros(CGame& game) {
     double best = 1e300;
     for (int i = 0; i < kTimings; ++i) {
-        int number = 0, x = 0, y = 0;
         const auto start = std::chrono::steady_clock::now();
-        game.ComputerMove(kMaxLevel, number, x, y);
+        const Move choice = game.ChooseMove(kMaxLevel);
         const std::chrono::duration<double, std::micro> took =
             std::chrono::steady_clock::now() - start;
         best = std::min(best, took.count());
+        (void)choice;
     }
     return best;
 }
@@ -59,13 +59,9 @@ std::vector<Sample> SelfPlay(std::mt19937& random, int rounds) {
         while (!game.IsBoardFull()) {
             position.kind = position.moves.empty() ? "first" : "hard";
             samples.push_back({position, Level4Micros(game)});
-            int number = 0, x = 0, y = 0;
-            game.ComputerMove(levels(random), number, x, y);
-            int col = 0, row = 0;
-            CGame::PixelToSquare(x, y, col, row);
-            g_heldNumber = number;
-            game.Place(x, y);
-            position.moves.push_back({col, row, number});
+            const Move choice = game.ChooseMove(levels(random));
+            game.PlaceOn(choice);
+            position.moves.push_back(choice);
         }
     }
     return samples;

@@ -73,14 +73,13 @@ void ComputerMoveAtLevel(benchmark::State& state) {
         double total = 0;
         for (std::size_t i = 0; i < positions.size(); ++i) {
             Replay(game, positions[i]);
-            int number = 0, x = 0, y = 0;
             g_heap.live = 0;
             g_heap.counting = true;
             const auto start = std::chrono::steady_clock::now();
-            game.ComputerMove(level, number, x, y);
+            const Move choice = game.ChooseMove(level);
             const auto stop = std::chrono::steady_clock::now();
             g_heap.counting = false;
-            benchmark::DoNotOptimize(number);
+            benchmark::DoNotOptimize(choice);
             const double ms = std::chrono::duration<double, std::milli>(stop - start).count();
             bestMs[i] = std::min(bestMs[i], ms);
             total += ms;

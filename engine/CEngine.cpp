@@ -1,16 +1,14 @@
 // The engine's protocol: one command a line, one response each, over a CGame.
 #include "CEngine.h"
 
-#include "ComputerCommands.h"
 #include "Tray.h"
 
 #include <array>
+#include <cassert>
 #include <limits>
 #include <sstream>
 
 namespace {
-
-constexpr int kMaxLevel = 4;
 
 std::string Failure(const std::string& name, const std::string& message) {
     return "? " + name + ": " + message;
@@ -91,6 +89,15 @@ bool ReadDropArguments(const CommandLine& command, const char* usage, const Argu
     return ReadNumbers(command, 0, args, 3, values, message);
 }
 
+std::string NotInTray(const std::string& name, int number) {
+    return Failure(name, std::to_string(number) + " is not in the tray");
+}
+
+std::string Answer(const Move& move) {
+    return "= " + std::to_string(move.number) + " " + std::to_string(move.col) + " " +
+           std::to_string(move.row);
+}
+
 std::string SquareToken(const CCell* square) {
     if (!square || square->IsEmpty())
         return ".";
@@ -135,13 +142,29 @@ std::string CEngine::Execute(const CommandLine& command) {
 }
 
 std::string CEngine::Computer(const CommandLine& command) {
+    static const Argument kLevel[] = {{"LEVEL", kMinLevel, kMaxLevel}};
+    int level = m_game.Level();
+    std::string message;
     if (command.args.size() > 1)
         return ArgumentCount(command.name, "at most 1 argument", command.args.size());
-    return command.name == "think" ? Think(m_game, command.args) : GenMove(m_game, command.args);
+    if (!ReadNumbers(command, 0, kLevel, command.args.size(), &level, message) ||
+        !RoundInPlay(command.name, message))
+        return message;
+    if (level == kTwoPersons)
+        return Failure(command.name, "the match is between two persons; give LEVEL 1 to 4");
+    const Move choice = m_game.ChooseMove(level);
+    // genmove places the computer's number as the game places it, through the rules.
+    if (command.name == "genmove") {
+        const bool placed = m_game.PlaceOn(choice);
+        assert(placed && "the search chooses only squares that accept its number");
+        (void)placed;
+    }
+    return Answer(choice);
 }
 
 std::string CEngine::NewMatch(const CommandLine& command) {
-    static const Argument kArgs[] = {{"LEVEL", 0, kMaxLevel}, {"ROUNDS", 1, kMaxRounds}};
+    static const Argument kArgs[] = {{"LEVEL", kTwoPersons, kMaxLevel},
+                                     {"ROUNDS", kMinRounds, kMaxRounds}};
     int values[2];
     std::array<int, kSeedCount> seeds;
     bool given = false;
@@ -150,7 +173,7 @@ std::string CEngine::NewMatch(const CommandLine& command) {
         !ReadNumbers(command, 0, kArgs, 2, values, message) ||
         !ReadSeeds(command, 2, given, seeds, message))
         return message;
-    m_game.NewMatch(values[0], values[1]);
+    m_game.NewMatch(values[0], values[1], ClockSeed());
     m_game.NextRound();
     Deal(given, seeds);
     return "=";
@@ -205,10 +228,15 @@ std::string CEngine::Place(const CommandLine& command) {
     if (!ReadDropArguments(command, "3 arguments (COL ROW NUMBER)", kArgs, v, message) ||
         !RoundInPlay(command.name, message))
         return message;
-    if (v[0] < 0 || v[0] >= kBoardSize || v[1] < 0 || v[1] >= kBoardSize)
-        return Failure(command.name, "square " + std::to_string(v[0]) + " " + std::to_string(v[1]) +
-                                         " is off the board");
-    return DropAt(command.name, SquareCentreX(v[0]), SquareCentreY(v[1]), v[2]);
+    const Move move{v[0], v[1], v[2]};
+    if (move.col < 0 || move.col >= kBoardSize || move.row < 0 || move.row >= kBoardSize)
+        return Failure(command.name, "square " + std::to_string(move.col) + " " +
+                                         std::to_string(move.row) + " is off the board");
+    if (!TrayHolds(move.number))
+        return NotInTray(command.name, move.number);
+    if (!m_game.PlaceOn(move))
+        return Failure(command.name, "refused");
+    return Answer(move);
 }
 
 std::string CEngine::Drop(const CommandLine& command) {
@@ -218,7 +246,15 @@ std::string CEngine::Drop(const CommandLine& command) {
     if (!ReadDropArguments(command, "3 arguments (X Y NUMBER)", kArgs, v, message) ||
         !RoundInPlay(command.name, message))
         return message;
-    return DropAt(command.name, v[0], v[1], v[2]);
+    const int x = v[0], y = v[1], number = v[2];
+    if (!TrayHolds(number))
+        return NotInTray(command.name, number);
+    g_heldNumber = number;
+    if (!m_game.Place(x, y))
+        return Failure(command.name, "refused");
+    Move move{0, 0, number};
+    CGame::PixelToSquare(x, y, move.col, move.row);
+    return Answer(move);
 }
 
 bool CEngine::RoundInPlay(const std::string& name, std::string& message) const {
@@ -229,18 +265,6 @@ bool CEngine::RoundInPlay(const std::string& name, std::string& message) const {
     else
         return true;
     return false;
-}
-
-std::string CEngine::DropAt(const std::string& name, int x, int y, int number) {
-    if (!TrayHolds(number))
-        return Failure(name, std::to_string(number) + " is not in the tray");
-    g_heldNumber = number;
-    if (!m_game.Place(x, y))
-        return Failure(name, "refused");
-    int col = 0;
-    int row = 0;
-    CGame::PixelToSquare(x, y, col, row);
-    return "= " + std::to_string(number) + " " + std::to_string(col) + " " + std::to_string(row);
 }
 
 std::string CEngine::Undo(const CommandLine& command) {

@@ -32,8 +32,6 @@ private:
     void Deal(bool given, const std::array<int, kSeedCount>& seeds);
     // False, with the failure in message, unless a round is in play.
     bool RoundInPlay(const std::string& name, std::string& message) const;
-    // Places number at a scene point once the round is known to be in play.
-    std::string DropAt(const std::string& name, int x, int y, int number);
 
     CGame m_game;
     bool m_quit = false;

@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <qdrawutil.h>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -117,15 +118,24 @@ void DialogWidget::accept() {
     m_owner.self.OnCommand(IDOK);
 }
 
+// Enter presses the push button that has the focus, else the default button, as classic
+// dialogs do; a box without a default button takes it as OK.
 void DialogWidget::keyPressEvent(QKeyEvent* event) {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    const auto buttons = findChildren<QPushButton*>();
-    const bool hasDefault =
-        std::any_of(buttons.begin(), buttons.end(), [](QPushButton* b) { return b->isDefault(); });
-    if (enter && !hasDefault)
-        accept();
-    else
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
         QDialog::keyPressEvent(event);
+        return;
+    }
+    auto* pressed = qobject_cast<QPushButton*>(focusWidget());
+    if (!pressed) {
+        const auto buttons = findChildren<QPushButton*>();
+        const auto isDefault = [](QPushButton* b) { return b->isDefault(); };
+        const auto found = std::find_if(buttons.begin(), buttons.end(), isDefault);
+        pressed = found == buttons.end() ? nullptr : *found;
+    }
+    if (!pressed)
+        accept();
+    else if (pressed->isEnabled())
+        pressed->click();
 }
 
 void DialogWidget::mousePressEvent(QMouseEvent* event) {
@@ -233,8 +243,9 @@ bool Dialog::Impl::Build(const DialogTemplate& dialogTemplate, QWidget* parent) 
     if (popup)
         widget->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     else
-        widget->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                               Qt::WindowCloseButtonHint);
+        // A dialog offers no minimise or maximise button; the hint must be customised to say so.
+        widget->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     widget->setWindowTitle(dialogTemplate.caption);
     const QFont font = DialogFont(dialogTemplate);
     widget->setFont(font);
@@ -296,6 +307,8 @@ void Dialog::SetTimer(int timerId, int ms) {
     if (!timer) {
         timer = new QTimer(m_impl->widget);
         timer->setObjectName(QStringLiteral("timer%1").arg(timerId));
+        // A coarse timer may fire a twentieth of its interval early or late.
+        timer->setTimerType(Qt::PreciseTimer);
         QObject::connect(timer, &QTimer::timeout, m_impl->widget,
                          [this, timerId] { OnTimer(timerId); });
     }

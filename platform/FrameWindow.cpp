@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QTimer>
 #include <QToolBar>
 
 #include <map>
@@ -20,7 +21,22 @@ namespace {
 constexpr QRgb kButtonFace = qRgb(192, 192, 192);
 
 QString ToolTipOf(int commandId) {
-    return LoadString(commandId).section(u'\n', 1);
+    return StringResource(commandId).section(u'\n', 1);
+}
+
+// A disabled button shows its picture in grey, lightened towards the button's face, so that it
+// plainly differs from an enabled one.
+QPixmap Greyed(const QPixmap& face) {
+    QImage image = face.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int grey = qGray(line[x]);
+            const int light = 128 + grey / 2;
+            line[x] = qRgba(light, light, light, qAlpha(line[x]) / 2);
+        }
+    }
+    return QPixmap::fromImage(image);
 }
 
 } // namespace
@@ -33,6 +49,8 @@ struct FrameWindow::Impl {
     void Refresh();
     bool AddMenuItems(QMenu& menu, const std::vector<QStringList>& lines, size_t& next);
     void FixOuterSize();
+    // The window's size follows the toolbar when it is docked elsewhere, floated or hidden.
+    void FollowToolBar();
 
     CommandTable& commands;
     QMainWindow window;
@@ -92,6 +110,8 @@ bool FrameWindow::Impl::AddMenuItems(QMenu& menu, const std::vector<QStringList>
     return false;
 }
 
+// The view keeps its own fixed size, so the window is whatever the menu, the toolbar where it
+// is docked, and the view need.
 void FrameWindow::Impl::FixOuterSize() {
     if (!view)
         return;
@@ -101,9 +121,21 @@ void FrameWindow::Impl::FixOuterSize() {
     window.setFixedSize(window.sizeHint());
 }
 
+void FrameWindow::Impl::FollowToolBar() {
+    // The layout takes the toolbar's new place only once the event that moved it is done.
+    const auto refit = [this] { QTimer::singleShot(0, &window, [this] { FixOuterSize(); }); };
+    QObject::connect(toolBar, &QToolBar::topLevelChanged, &window, refit);
+    QObject::connect(toolBar, &QToolBar::orientationChanged, &window, refit);
+    QObject::connect(toolBar, &QToolBar::visibilityChanged, &window, refit);
+}
+
 FrameWindow::FrameWindow(CommandTable& commands) : m_impl(std::make_unique<Impl>(commands)) {
-    m_impl->window.setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    // A fixed-size window offers no maximise button; the hint must be customised to say so.
+    m_impl->window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                  Qt::WindowCloseButtonHint);
+    // The menu bar and the toolbar have no menu of their own: menu 128 is the whole menu.
+    m_impl->window.setContextMenuPolicy(Qt::NoContextMenu);
 }
 
 FrameWindow::~FrameWindow() = default;
@@ -177,13 +209,16 @@ bool FrameWindow::CreateToolBar(int toolbarId) {
         const int id = (*line)[1].toInt();
         QPixmap face = QPixmap::fromImage(strip.copy(index * width, 0, width, height));
         face.setMask(face.createMaskFromColor(QColor(kButtonFace)));
+        QIcon icon(face);
+        icon.addPixmap(Greyed(face), QIcon::Disabled);
         QAction* action = m_impl->ActionFor(id, QString());
-        action->setIcon(QIcon(face));
+        action->setIcon(icon);
         action->setToolTip(ToolTipOf(id));
         bar->addAction(action);
     }
     m_impl->toolBar = bar;
     m_impl->window.addToolBar(Qt::TopToolBarArea, bar);
+    m_impl->FollowToolBar();
     m_impl->FixOuterSize();
     return true;
 }
@@ -199,10 +234,7 @@ bool FrameWindow::IsToolBarVisible() const {
 
 void FrameWindow::SetView(Window& view) {
     m_impl->view = &view;
-    ViewWidget* widget = view.impl().widget;
-    widget->setMinimumSize(0, 0);
-    widget->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    m_impl->window.setCentralWidget(widget);
+    m_impl->window.setCentralWidget(view.impl().widget);
     view.SetAfterDraw([this] { UpdateCommandStates(); });
     m_impl->FixOuterSize();
 }

@@ -12,7 +12,9 @@
 #include <QMediaDevices>
 
 #include <map>
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -53,11 +55,26 @@ char SilenceOf(const QAudioFormat& format) {
 
 } // namespace
 
+// One output per format of the cues, for the whole run: a sink is never destroyed while the
+// game runs, because destroying one runs the event loop, which would let input and repaints in
+// wherever a cue is started.
+struct Output {
+    std::unique_ptr<QAudioSink> sink;
+    // The sink has begun to play what it was last given: when it falls idle again, that has
+    // played. (It is idle, too, right after it starts, before it is given anything.)
+    bool begun = false;
+};
+
 struct SoundPlayer::Impl {
     const Cue* Find(int waveId);
+    Output& OutputFor(const QAudioDevice& device, const QAudioFormat& format);
+    void Stop();
+    // Once the sink has played all it was given it is stopped, so that its timer stops too.
+    void Follow(Output& output, QAudio::State state);
 
     std::map<int, std::optional<Cue>> cues;
-    std::unique_ptr<QAudioSink> sink;
+    std::vector<std::unique_ptr<Output>> outputs;
+    Output* playing = nullptr;
     bool noDevice = false;
 };
 
@@ -66,6 +83,35 @@ const Cue* SoundPlayer::Impl::Find(int waveId) {
     if (found == cues.end())
         found = cues.emplace(waveId, ReadCue(waveId)).first;
     return found->second ? &*found->second : nullptr;
+}
+
+Output& SoundPlayer::Impl::OutputFor(const QAudioDevice& device, const QAudioFormat& format) {
+    for (const auto& output : outputs)
+        if (output->sink->format() == format)
+            return *output;
+    Output& output = *outputs.emplace_back(std::make_unique<Output>());
+    output.sink = std::make_unique<QAudioSink>(device, format);
+    // Queued: a sink stopped from inside its own signal starts its timer again afterwards.
+    QObject::connect(
+        output.sink.get(), &QAudioSink::stateChanged, output.sink.get(),
+        [this, &output](QAudio::State state) { Follow(output, state); },
+        Qt::QueuedConnection);
+    return output;
+}
+
+void SoundPlayer::Impl::Follow(Output& output, QAudio::State state) {
+    if (playing != &output)
+        return;
+    if (state == QAudio::ActiveState)
+        output.begun = true;
+    else if (state == QAudio::IdleState && output.begun)
+        Stop();
+}
+
+void SoundPlayer::Impl::Stop() {
+    if (playing)
+        playing->sink->stop();
+    playing = nullptr;
 }
 
 SoundPlayer::SoundPlayer() : m_impl(std::make_unique<Impl>()) {
@@ -87,21 +133,22 @@ void SoundPlayer::Play(int waveId) {
         m_impl->noDevice = true;
         return;
     }
-    auto sink = std::make_unique<QAudioSink>(device, cue->format);
-    QIODevice* stream = sink->start();
-    if (!stream || sink->error() != QAudio::NoError)
+    Output& output = m_impl->OutputFor(device, cue->format);
+    QAudioSink& sink = *output.sink;
+    QIODevice* stream = sink.start();
+    if (!stream || sink.error() != QAudio::NoError) {
+        sink.stop();
         return;
+    }
     const qsizetype padding =
-        std::max<qsizetype>(sink->bufferSize(), cue->format.bytesForDuration(kPaddingMs * 1000));
+        std::max<qsizetype>(sink.bufferSize(), cue->format.bytesForDuration(kPaddingMs * 1000));
+    output.begun = false;
     stream->write(cue->samples + QByteArray(padding, SilenceOf(cue->format)));
-    m_impl->sink = std::move(sink);
+    m_impl->playing = &output;
 }
 
 void SoundPlayer::StopAll() {
-    if (m_impl->sink) {
-        m_impl->sink->stop();
-        m_impl->sink.reset();
-    }
+    m_impl->Stop();
 }
 
 namespace {

@@ -37,28 +37,23 @@ ViewWidget::ViewWidget(Window::Impl& owner, int width, int height)
 void ViewWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawImage(0, 0, image);
-    // Room the scene does not cover, when the toolbar is hidden, shows the window's ground.
-    const QRegion rest = QRegion(rect()) - QRegion(image.rect());
-    for (const QRect& part : rest)
-        painter.fillRect(part, palette().window());
 }
 
 void ViewWidget::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && m_owner.client)
-        m_owner.client->OnLButtonDown(event->position().toPoint().x(),
-                                      event->position().toPoint().y());
+    if (event->button() == Qt::LeftButton)
+        m_owner.Deliver(&WindowClient::OnLButtonDown, event->position().toPoint().x(),
+                        event->position().toPoint().y());
 }
 
 void ViewWidget::mouseMoveEvent(QMouseEvent* event) {
-    if (m_owner.client)
-        m_owner.client->OnMouseMove(event->position().toPoint().x(),
-                                    event->position().toPoint().y());
+    m_owner.Deliver(&WindowClient::OnMouseMove, event->position().toPoint().x(),
+                    event->position().toPoint().y());
 }
 
 void ViewWidget::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && m_owner.client)
-        m_owner.client->OnLButtonUp(event->position().toPoint().x(),
-                                    event->position().toPoint().y());
+    if (event->button() == Qt::LeftButton)
+        m_owner.Deliver(&WindowClient::OnLButtonUp, event->position().toPoint().x(),
+                        event->position().toPoint().y());
 }
 
 Window::Impl::Impl(int width, int height) : widget(new ViewWidget(*this, width, height)) {
@@ -70,12 +65,40 @@ Window::Impl::~Impl() {
 }
 
 void Window::Impl::Draw() {
-    drawPending = false;
-    if (!client || !widget)
+    Call([this] {
+        // Several requests made while the client was busy still give one drawing.
+        if (!drawPending)
+            return;
+        drawPending = false;
+        if (!client || !widget)
+            return;
+        client->OnDraw(*SurfaceOn(widget));
+        if (afterDraw)
+            afterDraw();
+    });
+}
+
+void Window::Impl::Deliver(void (WindowClient::*handler)(int, int), int x, int y) {
+    Call([this, handler, x, y] {
+        if (client)
+            (client->*handler)(x, y);
+    });
+}
+
+void Window::Impl::Call(std::function<void()> call) {
+    if (busy) {
+        waiting.push_back(std::move(call));
         return;
-    client->OnDraw(*SurfaceOn(widget));
-    if (afterDraw)
-        afterDraw();
+    }
+    busy = true;
+    call();
+    // What arrived meanwhile runs now, in the order it came, each call on its own.
+    while (!waiting.empty()) {
+        const std::function<void()> next = std::move(waiting.front());
+        waiting.pop_front();
+        next();
+    }
+    busy = false;
 }
 
 Window::Window(int width, int height) : m_impl(std::make_unique<Impl>(width, height)) {}

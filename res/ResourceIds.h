@@ -1,8 +1,10 @@
 // Numeric ids of the program's pictures, toolbar strip, icon and wave sounds.
 #pragma once
 
-inline constexpr int kToolbarBitmap = 128;
-inline constexpr int kMainIcon = 128;
+// The main window's menu, accelerator table, toolbar and icon share one id.
+inline constexpr int kMainResource = 128;
+inline constexpr int kToolbarBitmap = kMainResource;
+inline constexpr int kMainIcon = kMainResource;
 
 inline constexpr int kBackgroundPicture = 130;
 inline constexpr int kDrawPicture = 131;

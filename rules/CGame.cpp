@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <chrono>
 
 namespace {
 
@@ -14,19 +13,15 @@ bool OnBoard(int col, int row) {
     return col >= 0 && col < kBoardSize && row >= 0 && row < kBoardSize;
 }
 
-unsigned ClockSeed() {
-    return static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count());
-}
-
 } // namespace
 
-void CGame::NewMatch(int level, int rounds) {
-    assert(level >= 0 && level <= 4 && rounds >= 1 && rounds <= kMaxRounds);
+void CGame::NewMatch(int level, int rounds, unsigned seed) {
+    assert(IsMatchLevel(level) && IsMatchLength(rounds));
     m_scores.emplace();
     m_round = 0;
     m_rounds = rounds;
     m_level = level;
-    m_seeds.Seed(ClockSeed());
+    m_seeds.Seed(seed);
 }
 
 void CGame::NextRound() {
@@ -75,12 +70,21 @@ bool CGame::PixelToSquare(int x, int y, int& col, int& row) {
     return true;
 }
 
+bool CGame::PlaceOn(const Move& move) {
+    return PlaceOn(move, SquareCentreX(move.col), SquareCentreY(move.row));
+}
+
 bool CGame::Place(int x, int y) {
     const int n = g_heldNumber;
     g_heldNumber = 0;
-    int col = 0;
-    int row = 0;
-    if (!PixelToSquare(x, y, col, row) || !CanDrop(col, row, n))
+    Move move{0, 0, n};
+    return PixelToSquare(x, y, move.col, move.row) && PlaceOn(move, x, y);
+}
+
+bool CGame::PlaceOn(const Move& move, int dropX, int dropY) {
+    const auto [col, row, n] = move;
+    // A number that is not in the tray is on the board already, or no number of the game.
+    if (!TrayHolds(n) || !CanDrop(col, row, n))
         return false;
     At(col, row).Attach(n);
     RemoveFromTray(n);
@@ -89,8 +93,8 @@ bool CGame::Place(int x, int y) {
     // The blocker pass may close the last empty squares itself, so the number that
     // finishes the board is not always placed on the last square that was empty.
     if (IsBoardFull()) {
-        m_finishX = x;
-        m_finishY = y;
+        m_finishX = dropX;
+        m_finishY = dropY;
         m_scores->Add(2 * n, m_player);
         m_scores->RecordRound(m_round);
     } else {
@@ -98,6 +102,18 @@ bool CGame::Place(int x, int y) {
         m_player = m_player == 0 ? 1 : 0;
     }
     return true;
+}
+
+std::vector<Move> CGame::LegalMoves() const {
+    std::vector<Move> moves;
+    if (!IsMatchRunning() || IsBoardFull())
+        return moves;
+    for (int col = 0; col < kBoardSize; ++col)
+        for (int row = 0; row < kBoardSize; ++row)
+            for (int i = 0; g_tray[i] != 0 && g_tray[i] != kEndMark; ++i)
+                if (CanDrop(col, row, g_tray[i]))
+                    moves.push_back({col, row, g_tray[i]});
+    return moves;
 }
 
 bool CGame::PlayerLeads(int& total0, int& total1) const {

@@ -6,9 +6,12 @@
 #include "CScoreTable.h"
 #include "CSeedSource.h"
 #include "HistoryEntry.h"
+#include "MatchLimits.h"
+#include "Move.h"
 
 #include <array>
 #include <optional>
+#include <vector>
 
 class CThinker;
 
@@ -18,15 +21,22 @@ public:
     CGame(const CGame&) = delete;
     CGame& operator=(const CGame&) = delete;
 
-    // Match flow.
-    void NewMatch(int level, int rounds);
+    // Match flow. Every deal of the match draws its seeds from a generator started from seed.
+    void NewMatch(int level, int rounds, unsigned seed);
     void NextRound();
     void StartRound();
     // The next StartRound deals these nine seeds instead of drawing them.
     void GiveSeeds(const std::array<int, kSeedCount>& seeds);
-    // Places g_heldNumber at a scene point for the side to move; false when refused.
+    // Places the move's number on its square for the side to move; false, with nothing
+    // changed, when the rules refuse it. A finishing move's point is the square's centre.
+    bool PlaceOn(const Move& move);
+    // Places g_heldNumber at a scene point for the side to move, which becomes the finish
+    // point when the move fills the board; false when refused.
     bool Place(int x, int y);
     static bool PixelToSquare(int x, int y, int& col, int& row);
+    // Every move the rules accept for the side to move: squares column by column, top to
+    // bottom within a column, and for each square its numbers ascending.
+    std::vector<Move> LegalMoves() const;
     bool IsMatchRunning() const { return m_round != 0; }
     bool IsMatchOver() const { return m_round >= m_rounds; }
     bool IsComputerTurn() const { return m_level != 0 && m_player != 0; }
@@ -44,10 +54,10 @@ public:
     bool CanUndo() const;
     bool Undo();
 
-    // The computer's choice for the side to move: the number and the centre of its square.
-    // Built with the computer opponent; the first form searches at the match's level.
+    // The computer's choice for the side to move at a level. Built with the computer opponent.
+    Move ChooseMove(int level);
+    // The choice at the match's level: the number and the centre of its square.
     void ComputerMove(int& number, int& targetX, int& targetY);
-    void ComputerMove(int level, int& number, int& targetX, int& targetY);
 
     // Readers for the view, the engine and the search.
     const CCell* Cell(int col, int row) const;
@@ -63,6 +73,7 @@ public:
 private:
     CCell& At(int col, int row) { return (*m_cells)[SquareIndex(col, row)]; }
     const CCell& At(int col, int row) const { return (*m_cells)[SquareIndex(col, row)]; }
+    bool PlaceOn(const Move& move, int dropX, int dropY);
     // Takes the newest entry off the board and the stack; its number goes back to the tray.
     HistoryEntry TakeBack();
 

@@ -1,7 +1,7 @@
 // The running scores of the round in play and the recorded results of rounds 1 to 4.
 #pragma once
 
-inline constexpr int kMaxRounds = 4;
+#include "MatchLimits.h"
 
 class CScoreTable {
 public:

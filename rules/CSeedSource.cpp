@@ -4,6 +4,11 @@
 #include "Tray.h"
 
 #include <cassert>
+#include <chrono>
+
+unsigned ClockSeed() {
+    return static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count());
+}
 
 void CSeedSource::Seed(unsigned seed) {
     m_random.seed(seed);

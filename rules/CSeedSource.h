@@ -6,6 +6,9 @@
 
 inline constexpr int kSeedCount = 9;
 
+// A seed from the system clock, for the deals of a match nobody asked to replay.
+unsigned ClockSeed();
+
 class CSeedSource {
 public:
     // Starts the match's sequence of draws; every later deal of the match continues it.

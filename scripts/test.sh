@@ -4,6 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
+scripts/check-format.sh
 jobs=$(nproc)
 
 run_suite() {

@@ -10,22 +10,11 @@
 #include "MessageBox.h"
 #include "Shell.h"
 #include "SoundPlayer.h"
+#include "StringIds.h"
+#include "StringTable.h"
 #include "System.h"
 
 #include <filesystem>
-
-namespace {
-
-constexpr const char* kFailedToCreate = "Failed to create empty document.";
-constexpr const char* kBrowserQuestion =
-    "Starting up a internet browser is\nnecessary to read this introduction.";
-constexpr const char* kHelpNotFound =
-    "File \"help.html\" isn't found on this program's folder.\nIf you deleted this file, you "
-    "have to install again.";
-constexpr const char* kNoBrowser =
-    "Can't find your default browser.\nPlease open \"help.html\" yourself.";
-
-} // namespace
 
 std::string SettingsFolder() {
     return CSettingsFile::Folder(System::CurrentDirectory(), System::ConfigurationHome());
@@ -56,17 +45,19 @@ bool CKazuroApp::InitInstance() {
     m_commands.OnCommand(ID_FILE_SAVE, [this] { OnFileSave(); });
     m_pMainFrame = std::make_unique<CMainFrame>(m_commands);
     const auto makeView = [this] {
-        return std::make_unique<CKazuroView>(ViewServices{
-            *m_services.sound, m_pictures, m_services.settingsFolder, m_services.runSplash,
-            [](int& level, int& rounds, int& undo, int& navi) {
-                return CNewGameDlg(&level, &rounds, &undo, &navi).DoModal();
-            },
-            [](int playerTotal, int computerTotal) {
-                CResultDlg(playerTotal, computerTotal).DoModal();
-            }});
+        return std::make_unique<CKazuroView>(
+            ViewServices{*m_services.sound, *m_services.clock, m_pictures,
+                         m_services.settingsFolder, m_services.runSplash,
+                         [](int& level, int& rounds, int& undo, int& navi) {
+                             return CNewGameDlg(&level, &rounds, &undo, &navi).DoModal();
+                         },
+                         [](int playerTotal, int computerTotal) {
+                             CResultDlg(playerTotal, computerTotal).DoModal();
+                         },
+                         m_services.matchSeed});
     };
     if (!m_pMainFrame->Create(makeView, m_services.toolbarId) || !m_document.OnNewDocument()) {
-        MessageBox(kFailedToCreate, MessageButtons::Ok, MessageIcon::Warning);
+        MessageBox(LoadString(IDS_FAILED_TO_CREATE_DOC), MessageButtons::Ok, MessageIcon::Warning);
         m_pMainFrame.reset();
         return false;
     }
@@ -94,18 +85,15 @@ void CKazuroApp::OnAppAbout() {
 }
 
 void CKazuroApp::OnHelpIntroduction() {
-    if (MessageBox(kBrowserQuestion, MessageButtons::OkCancel, MessageIcon::Question) != IDOK)
+    if (MessageBox(LoadString(IDS_INTRODUCTION_QUESTION), MessageButtons::OkCancel,
+                   MessageIcon::Question) != IDOK)
         return;
     const std::string help =
         (std::filesystem::path(m_services.programFolder()) / "help.html").string();
-    switch (Shell::Open(help)) {
-    case Shell::OpenResult::FileNotFound:
-        MessageBox(kHelpNotFound, MessageButtons::Ok, MessageIcon::Warning);
-        break;
-    case Shell::OpenResult::NoProgram:
-        MessageBox(kNoBrowser, MessageButtons::Ok, MessageIcon::Warning);
-        break;
-    case Shell::OpenResult::Opened:
-        break;
-    }
+    Shell::Open(help, [](Shell::OpenResult result) {
+        if (result == Shell::OpenResult::FileNotFound)
+            MessageBox(LoadString(IDS_HELP_NOT_FOUND), MessageButtons::Ok, MessageIcon::Warning);
+        else if (result == Shell::OpenResult::NoProgram)
+            MessageBox(LoadString(IDS_NO_BROWSER), MessageButtons::Ok, MessageIcon::Warning);
+    });
 }

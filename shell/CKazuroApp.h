@@ -4,8 +4,10 @@
 #include "CKazuroDoc.h"
 #include "CMainFrame.h"
 #include "CPictureSet.h"
+#include "CSeedSource.h"
 #include "CommandTable.h"
 #include "SoundService.h"
+#include "SystemClock.h"
 
 #include <functional>
 #include <memory>
@@ -14,11 +16,14 @@
 // The services the program runs on; a test replaces them to watch the start-up.
 struct AppServices {
     std::unique_ptr<SoundService> sound;
+    std::unique_ptr<Clock> clock = std::make_unique<SystemClock>();
     std::function<std::string()> settingsFolder;
     // The folder that holds the program and its introduction.
     std::function<std::string()> programFolder;
     std::function<void()> runSplash;
-    int toolbarId = CMainFrame::kMainResource;
+    // The seed of each new match's deals: the clock, unless a replay was asked for.
+    std::function<unsigned()> matchSeed = ClockSeed;
+    int toolbarId = kMainResource;
 };
 
 // The folder of kazuro.ini, asked anew each time: the current directory when it holds one,

@@ -5,9 +5,13 @@
 #include "CommandTable.h"
 #include "ResourceIds.h"
 #include "SceneGeometry.h"
+#include "StringIds.h"
+#include "StringTable.h"
 
 CMainFrame::CMainFrame(CommandTable& commands) : m_commands(commands), m_frame(commands) {
-    m_frame.SetCaption("Kazuro");
+    // The document has no name, so the caption is the document template's window title.
+    const std::string description = LoadString(IDS_MAIN_DOCUMENT);
+    m_frame.SetCaption(description.substr(0, description.find('\n')));
     m_frame.SetIcon(kMainIcon, {std::begin(kIconSizes), std::end(kIconSizes)});
 }
 

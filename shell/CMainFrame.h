@@ -3,6 +3,7 @@
 
 #include "CKazuroView.h"
 #include "FrameWindow.h"
+#include "ResourceIds.h"
 #include "Window.h"
 
 #include <functional>
@@ -12,8 +13,6 @@ class CommandTable;
 
 class CMainFrame {
 public:
-    static constexpr int kMainResource = 128;
-
     explicit CMainFrame(CommandTable& commands);
 
     // Builds the window around a view made by makeView (whose constructor shows the splash),

@@ -1,49 +1,24 @@
 // Sets the New Game box from the view's settings and writes every change of a control back.
 #include "CNewGameDlg.h"
 
+#include "DialogIds.h"
+#include "MatchLimits.h"
+
 #include <string>
 
-namespace {
-
-constexpr int kNewGameTemplate = 200;
-
-constexpr int IDC_VS_COMPUTER = 1000;
-constexpr int IDC_VS_MAN = 1001;
-constexpr int IDC_LEVEL_SLIDER = 1002;
-constexpr int IDC_ROUNDS_SLIDER = 1003;
-constexpr int IDC_ROUNDS_NUMBER = 1004;
-constexpr int IDC_LEVEL_NUMBER = 1005;
-constexpr int IDC_LEVEL_CAPTION = 1006;
-constexpr int IDC_UNDO_ON = 1007;
-constexpr int IDC_UNDO_OFF = 1008;
-constexpr int IDC_NAVI_ON = 1009;
-constexpr int IDC_NAVI_OFF = 1010;
-
-constexpr int kLowestLevel = 1;
-constexpr int kHighestLevel = 4;
-constexpr int kFewestRounds = 1;
-constexpr int kMostRounds = 4;
-
-} // namespace
-
 CNewGameDlg::CNewGameDlg(int* pLevel, int* pRounds, int* pUndo, int* pNavi)
-    : Dialog(kNewGameTemplate), m_pLevel(pLevel), m_pRounds(pRounds), m_pUndo(pUndo),
-      m_pNavi(pNavi) {}
-
-int CNewGameDlg::Run(int& level, int& rounds, int& undo, int& navi) {
-    return CNewGameDlg(&level, &rounds, &undo, &navi).DoModal();
-}
+    : Dialog(IDD_NEW_GAME), m_pLevel(pLevel), m_pRounds(pRounds), m_pUndo(pUndo), m_pNavi(pNavi) {}
 
 bool CNewGameDlg::OnInitDialog() {
     Dialog::OnInitDialog();
-    SetRange(IDC_ROUNDS_SLIDER, kFewestRounds, kMostRounds);
+    SetRange(IDC_ROUNDS_SLIDER, kMinRounds, kMaxRounds);
     SetPos(IDC_ROUNDS_SLIDER, *m_pRounds);
     SetText(IDC_ROUNDS_NUMBER, std::to_string(*m_pRounds));
 
-    SetRange(IDC_LEVEL_SLIDER, kLowestLevel, kHighestLevel);
-    const bool twoPersons = *m_pLevel == 0;
+    SetRange(IDC_LEVEL_SLIDER, kMinLevel, kMaxLevel);
+    const bool twoPersons = *m_pLevel == kTwoPersons;
     // Between two persons the level slider rests at the lowest level, greyed.
-    const int level = twoPersons ? kLowestLevel : *m_pLevel;
+    const int level = twoPersons ? kMinLevel : *m_pLevel;
     Check(twoPersons ? IDC_VS_MAN : IDC_VS_COMPUTER, true);
     SetPos(IDC_LEVEL_SLIDER, level);
     SetText(IDC_LEVEL_NUMBER, std::to_string(level));
@@ -73,7 +48,7 @@ void CNewGameDlg::OnCommand(int controlId) {
     case IDC_VS_MAN:
         // The greyed number keeps showing the level the slider stands at.
         EnableLevelControls(false);
-        *m_pLevel = 0;
+        *m_pLevel = kTwoPersons;
         break;
     case IDC_UNDO_ON:
     case IDC_UNDO_OFF:

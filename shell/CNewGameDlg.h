@@ -9,9 +9,6 @@ public:
     // The four settings belong to the view; every change in a control is written into them.
     CNewGameDlg(int* pLevel, int* pRounds, int* pUndo, int* pNavi);
 
-    // One modal run on the four settings; IDOK or IDCANCEL.
-    static int Run(int& level, int& rounds, int& undo, int& navi);
-
 protected:
     bool OnInitDialog() override;
     void OnCommand(int controlId) override;

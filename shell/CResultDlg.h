@@ -10,9 +10,6 @@ public:
     // The person's match total (side 0) and the computer's (side 1); the first is never smaller.
     CResultDlg(int playerTotal, int computerTotal);
 
-    // One modal run for the two totals.
-    static void Run(int playerTotal, int computerTotal);
-
     std::string GetPassword() const;
 
 protected:

@@ -1,13 +1,10 @@
 // The title box: a timer closes the splash, a click closes the About box.
 #include "CTitleDlg.h"
 
+#include "DialogIds.h"
 #include "MessageBox.h"
 
-namespace {
-constexpr int kTitleDialog = 100;
-}
-
-CTitleDlg::CTitleDlg(int mode) : Dialog(kTitleDialog), m_nMode(mode) {}
+CTitleDlg::CTitleDlg(int mode) : Dialog(IDD_TITLE), m_nMode(mode) {}
 
 bool CTitleDlg::OnInitDialog() {
     if (m_nMode == kSplashMode)

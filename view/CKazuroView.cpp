@@ -3,6 +3,7 @@
 
 #include "CPictureSet.h"
 #include "CSettingsFile.h"
+#include "Clock.h"
 #include "CommandIds.h"
 #include "CommandStates.h"
 #include "CommandTable.h"
@@ -11,15 +12,13 @@
 #include "ResourceIds.h"
 #include "SceneGeometry.h"
 #include "SoundService.h"
-#include "System.h"
+#include "StringIds.h"
+#include "StringTable.h"
 #include "Tray.h"
 
-namespace {
+#include <tuple>
 
-// The animation qualities: frames per fifth of the animation.
-constexpr int kAnimeDraft = 5;
-constexpr int kAnimeNomal = 10;
-constexpr int kAnimeProof = 15;
+namespace {
 
 // An animation shows 4 x quality frames and pauses 200 / quality ms after each, so that it
 // lasts about as long at every quality.
@@ -28,24 +27,22 @@ constexpr int kPausePerQuality = 200;
 constexpr int kFinishStepPerQuality = 40;
 constexpr int kResultStepPerQuality = 50;
 
-// The result box is earned at the strongest level over the longest match without help.
-constexpr int kStrongestLevel = 4;
-constexpr int kLongestMatch = 4;
-
-// Saving the initial-settings file failed.
-constexpr const char* kSaveFailedText = "初期設定ファイルの保存に失敗しました。";
+// The computer's number slides one pixel a step, at this pace.
+constexpr int kSlideStepMs = 2;
 
 } // namespace
 
 CKazuroView::CKazuroView(ViewServices services)
     : m_services(std::move(services)), m_painter(m_services.pictures) {
-    LoadSettings(m_nAnime, m_bSound, m_nLevel, m_nRounds, m_bUndo, m_bNavi);
+    Settings& s = m_settings;
+    LoadSettings(s.anime, s.sound, s.level, s.rounds, s.undo, s.navi);
     PlayCue(kOpeningWave);
     m_services.runSplash();
 }
 
 CKazuroView::~CKazuroView() {
-    SaveSettings(m_nAnime, m_bSound, m_nLevel, m_nRounds, m_bUndo, m_bNavi);
+    const Settings& s = m_settings;
+    SaveSettings(s.anime, s.sound, s.level, s.rounds, s.undo, s.navi);
     StopSounds();
     if (m_pWindow)
         m_pWindow->SetClient(nullptr);
@@ -64,27 +61,29 @@ void CKazuroView::RegisterCommands(CommandTable& commands) {
     commands.OnUpdateCommandUI(ID_GAME_UNDO, [this](CCmdUI& ui) { OnUpdateGameUndo(ui); });
 
     const auto anime = [this, &commands](int id, int quality) {
-        commands.OnCommand(id, [this, quality] { m_nAnime = quality; });
+        commands.OnCommand(id, [this, quality] { m_settings.anime = quality; });
         commands.OnUpdateCommandUI(
-            id, [this, quality](CCmdUI& ui) { ui.SetCheck(m_nAnime == quality); });
+            id, [this, quality](CCmdUI& ui) { ui.SetCheck(m_settings.anime == quality); });
     };
     anime(ID_ANIME_DRAFT, kAnimeDraft);
-    anime(ID_ANIME_NOMAL, kAnimeNomal);
+    anime(ID_ANIME_NOMAL, kAnimeNormal);
     anime(ID_ANIME_PROOF, kAnimeProof);
-    commands.OnCommand(ID_SOUND_ON, [this] { m_bSound = 1; });
-    commands.OnUpdateCommandUI(ID_SOUND_ON, [this](CCmdUI& ui) { ui.SetCheck(m_bSound == 1); });
+    commands.OnCommand(ID_SOUND_ON, [this] { m_settings.sound = 1; });
+    commands.OnUpdateCommandUI(ID_SOUND_ON,
+                               [this](CCmdUI& ui) { ui.SetCheck(m_settings.sound == 1); });
     commands.OnCommand(ID_SOUND_OFF, [this] {
-        m_bSound = 0;
+        m_settings.sound = 0;
         StopSounds();
     });
-    commands.OnUpdateCommandUI(ID_SOUND_OFF, [this](CCmdUI& ui) { ui.SetCheck(m_bSound == 0); });
+    commands.OnUpdateCommandUI(ID_SOUND_OFF,
+                               [this](CCmdUI& ui) { ui.SetCheck(m_settings.sound == 0); });
 }
 
 void CKazuroView::OnGameNew() {
-    if (!m_services.runNewGame ||
-        m_services.runNewGame(m_nLevel, m_nRounds, m_bUndo, m_bNavi) != IDOK)
+    if (!m_services.runNewGame || m_services.runNewGame(m_settings.level, m_settings.rounds,
+                                                        m_settings.undo, m_settings.navi) != IDOK)
         return;
-    m_game.NewMatch(m_nLevel, m_nRounds);
+    m_game.NewMatch(m_settings.level, m_settings.rounds, m_services.matchSeed());
     m_game.NextRound();
     m_game.StartRound();
     Redraw();
@@ -107,7 +106,7 @@ void CKazuroView::OnUpdateGameReset(CCmdUI& ui) const {
 }
 
 void CKazuroView::OnUpdateGameUndo(CCmdUI& ui) const {
-    ui.Enable(IsUndoEnabled(m_game, m_bUndo));
+    ui.Enable(IsUndoEnabled(m_game, m_settings.undo));
 }
 
 void CKazuroView::OnDraw(Surface& window) {
@@ -161,12 +160,14 @@ void CKazuroView::PresentRoundEnd(Surface& scene, Surface& window) {
     }
 }
 
-// The settings are read as they stand now, so a cancelled New Game box still counts.
+// The match's own level and rounds count, while undo and navigation are the switches as they
+// stand now: a New Game box cancelled during the match changes those for the match.
 bool CKazuroView::EarnsResultBox() const {
     int playerTotal = 0;
     int computerTotal = 0;
-    return m_game.IsMatchOver() && m_nLevel == kStrongestLevel && m_nRounds == kLongestMatch &&
-           m_bUndo == 0 && m_bNavi == 0 && m_game.PlayerLeads(playerTotal, computerTotal);
+    return m_game.IsMatchOver() && m_game.Level() == kMaxLevel && m_game.Rounds() == kMaxRounds &&
+           m_settings.undo == 0 && m_settings.navi == 0 &&
+           m_game.PlayerLeads(playerTotal, computerTotal);
 }
 
 void CKazuroView::OnLButtonDown(int x, int y) {
@@ -186,14 +187,14 @@ void CKazuroView::OnLButtonDown(int x, int y) {
     m_pWindow->SetCapture();
     const std::unique_ptr<Surface> window = m_pWindow->ClientSurface();
     m_tray.EraseHeldSlot(*window, m_services.pictures);
-    if (m_bNavi)
+    if (m_settings.navi)
         m_painter.DrawNavigation(*window, m_game);
     SaveScene(*window);
     m_tray.DrawHeldTile(*window, m_services.pictures, x, y);
 }
 
 void CKazuroView::OnMouseMove(int x, int y) {
-    if (!m_bDragging)
+    if (!m_bDragging || !m_pSaveDC)
         return;
     Surface frame(kSceneWidth, kSceneHeight);
     frame.Copy(*m_pSaveDC, 0, 0);
@@ -230,15 +231,26 @@ void CKazuroView::PlayComputerMove() {
 
     ScenePoint at = m_tray.SlotCentre(number);
     OnLButtonDown(at.x, at.y);
-    while (at != target) {
+    const std::int64_t start = m_services.clock.NowMs();
+    for (int step = 1; at != target; ++step) {
         OnMouseMove(at.x, at.y);
         at = StepTowards(at, target);
+        PaceSlide(start, step);
     }
     OnLButtonUp(target.x, target.y);
 }
 
+// Each step of the slide is shown for its share of the slide's time, so that a person sees
+// where the computer's number goes however quickly the frames are drawn.
+void CKazuroView::PaceSlide(std::int64_t start, int step) {
+    const std::int64_t due = start + kSlideStepMs * step;
+    const std::int64_t now = m_services.clock.NowMs();
+    if (now < due)
+        m_services.clock.Sleep(static_cast<int>(due - now));
+}
+
 void CKazuroView::RunAnimation(Animation kind) {
-    const int quality = m_nAnime;
+    const int quality = m_settings.anime;
     const std::unique_ptr<Surface> window = m_pWindow->ClientSurface();
     SaveScene(*window);
     for (int i = 0; i < kFramesPerQuality * quality; ++i) {
@@ -249,7 +261,7 @@ void CKazuroView::RunAnimation(Animation kind) {
         else
             m_painter.DrawResultFrame(frame, m_game, kResultStepPerQuality * i / quality);
         window->Copy(frame, 0, 0);
-        System::Sleep(kPausePerQuality / quality);
+        m_services.clock.Sleep(kPausePerQuality / quality);
     }
     ReleaseSavedScene();
 }
@@ -269,7 +281,7 @@ void CKazuroView::Redraw() {
 }
 
 void CKazuroView::PlayCue(int waveId) {
-    if (m_bSound)
+    if (m_settings.sound)
         m_services.sound.Play(waveId);
 }
 
@@ -280,18 +292,14 @@ void CKazuroView::StopSounds() {
 void CKazuroView::LoadSettings(int& anime, int& sound, int& level, int& rounds, int& undo,
                                int& navi) {
     const Settings read = CSettingsFile(m_services.settingsFolder()).Read();
-    anime = read.anime;
-    sound = read.sound;
-    level = read.level;
-    rounds = read.rounds;
-    undo = read.undo;
-    navi = read.navi;
+    std::tie(anime, sound, level, rounds, undo, navi) =
+        std::tie(read.anime, read.sound, read.level, read.rounds, read.undo, read.navi);
 }
 
 void CKazuroView::SaveSettings(int anime, int sound, int level, int rounds, int undo, int navi) {
     const CSettingsFile file(m_services.settingsFolder());
     if (!file.Write({anime, sound, level, rounds, undo, navi}))
-        MessageBox(kSaveFailedText, MessageButtons::Ok, MessageIcon::Warning);
+        MessageBox(LoadString(IDS_SETTINGS_NOT_SAVED), MessageButtons::Ok, MessageIcon::Warning);
 }
 
 void CKazuroView::DrawBackground(Surface& surface) const {

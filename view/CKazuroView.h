@@ -3,15 +3,19 @@
 
 #include "CGame.h"
 #include "CScenePainter.h"
+#include "CSeedSource.h"
 #include "CTray.h"
+#include "Settings.h"
 #include "Surface.h"
 #include "Window.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
 class CCmdUI;
+class Clock;
 class CommandTable;
 class CPictureSet;
 class SoundService;
@@ -19,6 +23,8 @@ class SoundService;
 // What the view is given to work with, so that a test can record and replace each part.
 struct ViewServices {
     SoundService& sound;
+    // Paces the animations and the computer's slide.
+    Clock& clock;
     const CPictureSet& pictures;
     // The folder of the settings file, asked each time the file is read or written.
     std::function<std::string()> settingsFolder;
@@ -30,6 +36,8 @@ struct ViewServices {
     // Shows the result box for the person's and the computer's match totals; without it the
     // match ends on its result pictures alone.
     std::function<void(int playerTotal, int computerTotal)> runResult = {};
+    // The seed from which each new match draws its deals.
+    std::function<unsigned()> matchSeed = ClockSeed;
 };
 
 class CKazuroView : public WindowClient {
@@ -77,12 +85,7 @@ public:
     CGame& Game() { return m_game; }
     const CGame& Game() const { return m_game; }
     bool IsDragging() const { return m_bDragging; }
-    int Anime() const { return m_nAnime; }
-    int Sound() const { return m_bSound; }
-    int Level() const { return m_nLevel; }
-    int Rounds() const { return m_nRounds; }
-    int UndoSetting() const { return m_bUndo; }
-    int Navi() const { return m_bNavi; }
+    const Settings& CurrentSettings() const { return m_settings; }
 
 private:
     void ComposeScene(Surface& scene) const;
@@ -93,6 +96,7 @@ private:
     void SaveScene(Surface& window);
     void ReleaseSavedScene();
     void Redraw();
+    void PaceSlide(std::int64_t start, int step);
 
     ViewServices m_services;
     Window* m_pWindow = nullptr;
@@ -106,12 +110,8 @@ private:
     CGame m_game;
     bool m_bJustPlaced = false;
 
-    int m_nAnime = 10;
-    int m_bSound = 1;
-    int m_nLevel = 1;
-    int m_nRounds = 4;
-    int m_bUndo = 1;
-    int m_bNavi = 1;
+    // The six settings: read at construction, changed by commands, written at destruction.
+    Settings m_settings;
 
     CScenePainter m_painter;
 };

@@ -47,32 +47,46 @@ bool IsBetween(std::optional<int> value, int low, int high) {
     return value && *value >= low && *value <= high;
 }
 
+// Level and rounds fall back to their defaults when out of range.
+const Settings kDefaults;
+
+// Draft or Proof, else Normal.
 int Anime(std::optional<int> v) {
-    return Is(v, 5) || Is(v, 15) ? *v : 10;
+    return Is(v, kAnimeDraft) || Is(v, kAnimeProof) ? *v : kAnimeNormal;
 }
+// Only 1 is on.
 int Sound(std::optional<int> v) {
     return Is(v, 1) ? 1 : 0;
 }
 int Level(std::optional<int> v) {
-    return IsBetween(v, 0, 4) ? *v : 1;
+    return IsBetween(v, kTwoPersons, kMaxLevel) ? *v : kDefaults.level;
 }
 int Rounds(std::optional<int> v) {
-    return IsBetween(v, 1, 3) ? *v : 4;
+    return IsBetween(v, kMinRounds, kMaxRounds) ? *v : kDefaults.rounds;
 }
+// Only 0 is off.
 int OnUnlessZero(std::optional<int> v) {
     return Is(v, 0) ? 0 : 1;
 }
+
+// How a key's value is written: as it is, or as 1 for any value but 0.
+enum class Written { AsIs, AsSwitch };
 
 struct Key {
     const char* text;
     int Settings::*field;
     int (*range)(std::optional<int>);
+    Written written;
 };
 
+// In the order in which the reader looks for them and the writer writes them.
 constexpr Key kKeys[] = {
-    {"anime=", &Settings::anime, Anime},      {"sound=", &Settings::sound, Sound},
-    {"level=", &Settings::level, Level},      {"round=", &Settings::rounds, Rounds},
-    {"undo=", &Settings::undo, OnUnlessZero}, {"navi=", &Settings::navi, OnUnlessZero},
+    {"anime=", &Settings::anime, Anime, Written::AsIs},
+    {"sound=", &Settings::sound, Sound, Written::AsSwitch},
+    {"level=", &Settings::level, Level, Written::AsIs},
+    {"round=", &Settings::rounds, Rounds, Written::AsIs},
+    {"undo=", &Settings::undo, OnUnlessZero, Written::AsSwitch},
+    {"navi=", &Settings::navi, OnUnlessZero, Written::AsSwitch},
 };
 
 void ReadLine(const std::string& line, Settings& settings) {
@@ -82,10 +96,6 @@ void ReadLine(const std::string& line, Settings& settings) {
         if (at != std::string::npos)
             settings.*key.field = key.range(ReadInteger(line, at + text.size()));
     }
-}
-
-std::string OneOrZero(int value) {
-    return value != 0 ? "1" : "0";
 }
 
 // The file a write replaces: a link's target, so that a linked settings file stays linked.
@@ -189,11 +199,9 @@ Settings CSettingsFile::Parse(std::istream& in) {
 
 std::string CSettingsFile::Format(const Settings& settings) {
     std::ostringstream out;
-    out << "anime=" << settings.anime << "\r\n"
-        << "sound=" << OneOrZero(settings.sound) << "\r\n"
-        << "level=" << settings.level << "\r\n"
-        << "round=" << settings.rounds << "\r\n"
-        << "undo=" << OneOrZero(settings.undo) << "\r\n"
-        << "navi=" << OneOrZero(settings.navi) << "\r\n";
+    for (const Key& key : kKeys) {
+        const int value = settings.*key.field;
+        out << key.text << (key.written == Written::AsSwitch ? value != 0 : value) << "\r\n";
+    }
     return out.str();
 }

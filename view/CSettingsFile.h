@@ -1,19 +1,11 @@
 // The settings file "kazuro.ini": six key=value lines, read tolerantly and always written whole.
 #pragma once
 
+#include "Settings.h"
+
 #include <cstddef>
 #include <iosfwd>
 #include <string>
-
-struct Settings {
-    int anime = 10;
-    int sound = 1;
-    int level = 1;
-    int rounds = 4;
-    int undo = 1;
-    int navi = 1;
-    friend bool operator==(const Settings&, const Settings&) = default;
-};
 
 class CSettingsFile {
 public:

@@ -44,7 +44,6 @@ std::optional<DialogTemplate> LoadDialogTemplate(int templateId) {
     result.style = head[4];
     result.caption = head.value(5);
     result.fontPoints = font[1].toInt();
-    result.fontFace = font[2];
     for (auto line = lines->begin() + 2; line != lines->end(); ++line) {
         auto control = ParseControl(*line);
         if (!control)

@@ -20,7 +20,6 @@ struct DialogTemplate {
     QString style; // popup, modalframe or caption
     QString caption;
     int fontPoints = 8;
-    QString fontFace;
     std::vector<DialogControl> controls;
 };
 

@@ -49,7 +49,7 @@ std::optional<std::vector<QStringList>> ReadUiResource(const QString& name) {
     return lines;
 }
 
-QString LoadString(int id) {
+QString StringResource(int id) {
     const auto lines = ReadUiResource(QStringLiteral("strings.txt"));
     if (!lines)
         return {};

@@ -11,4 +11,4 @@
 std::optional<std::vector<QStringList>> ReadUiResource(const QString& name);
 
 // The text of string-table entry id, or an empty string.
-QString LoadString(int id);
+QString StringResource(int id);

@@ -7,6 +7,9 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <deque>
+#include <functional>
+
 class ViewWidget : public QWidget {
 public:
     ViewWidget(Window::Impl& owner, int width, int height);
@@ -28,11 +31,19 @@ struct Window::Impl {
     Impl(int width, int height);
     ~Impl();
 
+    // Runs the client's drawing, unless the client is busy: then it runs once the client is done.
     void Draw();
+    // Hands a pointer event to the client, or keeps it until the client is done.
+    void Deliver(void (WindowClient::*handler)(int, int), int x, int y);
+    // Runs one call into the client. A call made while another is under way (from an event
+    // loop that a modal box or the sound system runs inside it) waits for it to return.
+    void Call(std::function<void()> call);
 
     QPointer<ViewWidget> widget;
     WindowClient* client = nullptr;
     std::function<void()> afterDraw;
     bool drawPending = false;
     bool captured = false;
+    bool busy = false;
+    std::deque<std::function<void()>> waiting;
 };

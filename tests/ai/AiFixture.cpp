@@ -63,7 +63,7 @@ std::array<int, kSeedCount> RandomSeeds(std::mt19937& random) {
 }
 
 void StartSeededMatch(CGame& game, std::mt19937& random, int level, int rounds) {
-    game.NewMatch(level, rounds);
+    game.NewMatch(level, rounds, random());
     game.GiveSeeds(RandomSeeds(random));
     game.NextRound();
     game.StartRound();
@@ -79,32 +79,21 @@ int LargestFittingNumber(const CGame& game) {
 }
 
 void PlayRandomMove(CGame& game, std::mt19937& random) {
-    struct Move {
-        int col, row, number;
-    };
-    std::vector<Move> moves;
-    for (int i = 0; g_tray[i] != kEndMark; ++i)
-        for (int col = 0; col < kBoardSize; ++col)
-            for (int row = 0; row < kBoardSize; ++row)
-                if (game.Cell(col, row)->Fits(g_tray[i]))
-                    moves.push_back({col, row, g_tray[i]});
+    const std::vector<Move> moves = game.LegalMoves();
     assert(!moves.empty());
     const Move move =
         moves[std::uniform_int_distribution<std::size_t>(0, moves.size() - 1)(random)];
-    g_heldNumber = move.number;
-    const bool placed = game.Place(SquareCentreX(move.col), SquareCentreY(move.row));
+    const bool placed = game.PlaceOn(move);
     assert(placed);
     (void)placed;
 }
 
 int PlayComputerMove(CGame& game, int level) {
-    int number = 0, x = 0, y = 0;
-    game.ComputerMove(level, number, x, y);
-    g_heldNumber = number;
-    const bool placed = game.Place(x, y);
+    const Move choice = game.ChooseMove(level);
+    const bool placed = game.PlaceOn(choice);
     assert(placed);
     (void)placed;
-    return number;
+    return choice.number;
 }
 
 std::vector<Position> SelfPlayPositions(unsigned seed, int count) {

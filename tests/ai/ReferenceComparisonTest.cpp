@@ -14,8 +14,7 @@ void ExpectSameSearch(const Position& position, int level) {
     CReferenceThinker reference(level);
     Fill(thinker, position);
     Fill(reference, position);
-    int col = -1, row = -1, number = -1;
-    thinker.Search(col, row, number);
+    const auto [col, row, number] = thinker.Search();
     int refCol = -1, refRow = -1, refNumber = -1;
     reference.Search(refCol, refRow, refNumber);
     ASSERT_EQ(std::make_tuple(number, col, row), std::make_tuple(refNumber, refCol, refRow));
@@ -52,15 +51,14 @@ TEST(TriedMoves, RepetitionsWithEqualScoresKeepTheEarliestMove) {
                                          {1, 2, 4, 5, 14, 21, 22, 23, 24});
     CThinker thinker(2);
     Fill(thinker, position);
-    int col = -1, row = -1, number = -1;
-    thinker.Search(col, row, number);
+    const Move choice = thinker.Search();
     ASSERT_EQ(thinker.TriedCount(), 10);
     EXPECT_EQ(thinker.TriedScore(0), thinker.TriedScore(1));
     EXPECT_NE(std::make_pair(thinker.Tried(0).col, thinker.Tried(0).row),
               std::make_pair(thinker.Tried(1).col, thinker.Tried(1).row));
     for (int i = 2; i < thinker.TriedCount(); ++i)
         EXPECT_LE(thinker.TriedScore(i), thinker.TriedScore(0));
-    EXPECT_EQ(std::make_pair(col, row),
+    EXPECT_EQ(std::make_pair(choice.col, choice.row),
               std::make_pair(int{thinker.Tried(0).col}, int{thinker.Tried(0).row}));
     ExpectSameSearch(position, 2);
 }

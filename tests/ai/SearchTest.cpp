@@ -2,24 +2,11 @@
 #include "AiFixture.h"
 #include "CThinker.h"
 
+#include "MovePrinter.h"
+
 #include <gtest/gtest.h>
 
 namespace {
-
-struct Choice {
-    int col, row, number;
-    bool operator==(const Choice&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Choice& c) {
-    return out << c.number << " at (" << c.col << "," << c.row << ")";
-}
-
-Choice Search(CThinker& thinker) {
-    Choice choice{-1, -1, -1};
-    thinker.Search(choice.col, choice.row, choice.number);
-    return choice;
-}
 
 // Only (3,1) is open to a number: its row holds 16 and a blocker. 23 goes there, and
 // afterwards 22 fits nowhere: (3,2) lies between 7 and 21. Tray count N is 3.
@@ -32,13 +19,13 @@ const char* const kOneSquare = "15 5 10 2 . "
 TEST(Search, SingleSquareForTheLargestNumberIsChosen) {
     CThinker thinker(1);
     Fill(thinker, ParseBoard(kOneSquare, {22, 23}));
-    EXPECT_EQ(Search(thinker), (Choice{3, 1, 23}));
+    EXPECT_EQ(thinker.Search(), (Move{3, 1, 23}));
 }
 
 TEST(Search, MoveAfterWhichNothingFitsScoresTwiceItsNumber) {
     CThinker thinker(1);
     Fill(thinker, ParseBoard(kOneSquare, {22, 23}));
-    Search(thinker);
+    thinker.Search();
     ASSERT_EQ(thinker.TriedCount(), 1);
     EXPECT_EQ(thinker.TriedScore(0), 2 * 23);
     EXPECT_EQ(thinker.LineScore(0), 2 * 23);
@@ -49,6 +36,10 @@ struct StopCase {
     int repetitions;
 };
 
+void PrintTo(const StopCase& c, std::ostream* out) {
+    *out << "level " << c.level << ", " << c.repetitions << " repetitions";
+}
+
 class StopRule : public testing::TestWithParam<StopCase> {};
 
 TEST_P(StopRule, ScoreOfZeroOrMoreStopsOnlyWhileTheTrayHoldsMoreEntriesThanTheLevel) {
@@ -56,7 +47,7 @@ TEST_P(StopRule, ScoreOfZeroOrMoreStopsOnlyWhileTheTrayHoldsMoreEntriesThanTheLe
     // already scores 46.
     CThinker thinker(GetParam().level);
     Fill(thinker, ParseBoard(kOneSquare, {22, 23}));
-    EXPECT_EQ(Search(thinker), (Choice{3, 1, 23}));
+    EXPECT_EQ(thinker.Search(), (Move{3, 1, 23}));
     EXPECT_EQ(thinker.TriedCount(), GetParam().repetitions);
     for (int i = 0; i < thinker.TriedCount(); ++i)
         EXPECT_GE(thinker.TriedScore(i), 0);
@@ -69,8 +60,13 @@ INSTANTIATE_TEST_SUITE_P(AtEveryLevel, StopRule,
 struct TieCase {
     const char* board;
     std::vector<int> tray;
-    Choice expected;
+    Move expected;
 };
+
+void PrintTo(const TieCase& c, std::ostream* out) {
+    *out << "the tie won by ";
+    ::PrintTo(c.expected, out);
+}
 
 class EqualScores : public testing::TestWithParam<std::tuple<TieCase, int>> {};
 
@@ -78,7 +74,7 @@ TEST_P(EqualScores, SquareFirstInColumnOrderWins) {
     const auto& [tie, level] = GetParam();
     CThinker thinker(level);
     Fill(thinker, ParseBoard(tie.board, tie.tray));
-    EXPECT_EQ(Search(thinker), tie.expected);
+    EXPECT_EQ(thinker.Search(), tie.expected);
 }
 
 // Each board has two squares for the tray's one number, and after either move nothing
@@ -130,7 +126,7 @@ const char* const kSecondRepetition = "7 19 25 20 21 "
 TEST(Search, BestLineBelowZeroLengthensTheLinesAndOnlyTheSquareChanges) {
     CThinker thinker(1);
     Fill(thinker, ParseBoard(kSecondRepetition, {1, 5, 11, 23}));
-    EXPECT_EQ(Search(thinker), (Choice{2, 3, 5}));
+    EXPECT_EQ(thinker.Search(), (Move{2, 3, 5}));
     ASSERT_EQ(thinker.TriedCount(), 2);
     EXPECT_EQ(std::make_tuple(int{thinker.Tried(0).col}, int{thinker.Tried(0).row},
                               int{thinker.Tried(0).number}, thinker.TriedScore(0)),
@@ -151,6 +147,14 @@ struct ScoreCase {
     int side;
     int score;
 };
+
+void PrintTo(const ScoreCase& c, std::ostream* out) {
+    *out << "line";
+    for (const LineMove& move : c.line)
+        *out << " (" << int{move.col} << "," << int{move.row} << ")=" << int{move.number} << " by "
+             << int{move.player};
+    *out << " scored for side " << c.side << " gives " << c.score;
+}
 
 class Scores : public testing::TestWithParam<ScoreCase> {};
 
@@ -185,7 +189,7 @@ TEST(Search, SamePositionTwiceGivesTheSameMove) {
             CThinker second(level);
             Fill(first, position);
             Fill(second, position);
-            EXPECT_EQ(Search(first), Search(second));
+            EXPECT_EQ(first.Search(), second.Search());
         }
 }
 

@@ -13,7 +13,7 @@ TEST(Soak, ComputerAlwaysPlacesTheLargestFittingNumberOnASquareThatAcceptsIt) {
     const int matches = CountFromEnvironment("KAZURO_SOAK_MATCHES", 2000);
     std::mt19937 random(seed);
     std::uniform_int_distribution<int> levels(kMinLevel, kMaxLevel);
-    std::uniform_int_distribution<int> roundCounts(1, kMaxRounds);
+    std::uniform_int_distribution<int> roundCounts(kMinRounds, kMaxRounds);
     CGame game;
     int moves = 0;
     for (int match = 0; match < matches; ++match) {
@@ -22,17 +22,11 @@ TEST(Soak, ComputerAlwaysPlacesTheLargestFittingNumberOnASquareThatAcceptsIt) {
             while (!game.IsBoardFull()) {
                 const int level = levels(random);
                 const int expected = LargestFittingNumber(game);
-                int number = 0, x = 0, y = 0;
-                game.ComputerMove(level, number, x, y);
-                int col = -1, row = -1;
-                ASSERT_TRUE(CGame::PixelToSquare(x, y, col, row))
-                    << "match " << match << " move " << moves;
+                const auto [col, row, number] = game.ChooseMove(level);
                 ASSERT_EQ(number, expected) << "match " << match << " level " << level;
                 ASSERT_TRUE(game.Cell(col, row)->Fits(number))
                     << "match " << match << " level " << level;
-                ASSERT_TRUE(game.CanDrop(col, row, number));
-                g_heldNumber = number;
-                ASSERT_TRUE(game.Place(x, y));
+                ASSERT_TRUE(game.PlaceOn({col, row, number}));
                 ++moves;
             }
             if (game.IsMatchOver())

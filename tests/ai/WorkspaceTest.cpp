@@ -87,6 +87,10 @@ struct DropCase {
     bool accepted;
 };
 
+void PrintTo(const DropCase& c, std::ostream* out) {
+    *out << c.number << (c.accepted ? " is accepted" : " is refused");
+}
+
 class DropAtBounds : public testing::TestWithParam<DropCase> {};
 
 TEST_P(DropAtBounds, DropTestIncludesBothBounds) {
@@ -113,6 +117,13 @@ struct BlockerCase {
     std::vector<int> tray;
     bool closed;
 };
+
+void PrintTo(const BlockerCase& c, std::ostream* out) {
+    *out << "tray";
+    for (int n : c.tray)
+        *out << ' ' << n;
+    *out << (c.closed ? " closes the square" : " keeps it open");
+}
 
 class BlockerPass : public testing::TestWithParam<BlockerCase> {};
 

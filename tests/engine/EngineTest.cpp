@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
 namespace {
@@ -24,21 +25,14 @@ std::string Ask(CEngine& engine, const std::string& line) {
 
 const char* const kExampleMatch = "new_match 1 2 10 3 17 8 25 1 12 20 5";
 
-// Plays the side to move's first legal drop, squares column by column.
+// Plays the side to move's first legal move: squares column by column.
 void PlayFirstLegal(CEngine& engine) {
-    const CGame& game = engine.Game();
-    for (int col = 0; col < 5; ++col)
-        for (int row = 0; row < 5; ++row)
-            for (int i = 0; g_tray[i] != kEndMark; ++i)
-                if (game.CanDrop(col, row, g_tray[i])) {
-                    const std::string move = std::to_string(col) + " " + std::to_string(row) + " " +
-                                             std::to_string(g_tray[i]);
-                    ASSERT_EQ(Ask(engine, "place " + move), "= " + std::to_string(g_tray[i]) + " " +
-                                                                std::to_string(col) + " " +
-                                                                std::to_string(row));
-                    return;
-                }
-    FAIL() << "no legal move";
+    const std::vector<Move> moves = engine.Game().LegalMoves();
+    ASSERT_FALSE(moves.empty()) << "no legal move";
+    const auto [col, row, number] = moves.front();
+    const std::string square = std::to_string(col) + " " + std::to_string(row);
+    ASSERT_EQ(Ask(engine, "place " + square + " " + std::to_string(number)),
+              "= " + std::to_string(number) + " " + square);
 }
 
 void PlayOutRound(CEngine& engine) {
@@ -233,6 +227,37 @@ TEST(Engine, AnOverlongLineIsRefusedWholeAndTheNextLineIsRead) {
     EXPECT_EQ(output, "? line too long: at most 4096 bytes\n\n? undo: nothing can be undone\n\n");
     const std::string exact(kMaxLineLength, ' ');
     EXPECT_EQ(Session(exact + "\nquit\n"), "=\n\n") << "a blank line at the limit is skipped";
+}
+
+TEST(Engine, TheCarriageReturnBeforeTheLineFeedDoesNotCountTowardsTheLimit) {
+    const std::string atLimit = "quit" + std::string(kMaxLineLength - 4, ' ');
+    EXPECT_EQ(Session(atLimit + "\r\nshow\n"), "=\n\n");
+    EXPECT_EQ(Session(atLimit + " \r\nquit\r\n"), "? line too long: at most 4096 bytes\n\n=\n\n");
+}
+
+// The session shown in the README: each command line, then its response up to an empty line.
+TEST(Engine, ReproducesTheReadmesHandPlayedSession) {
+    std::ifstream readme(KAZURO_README);
+    ASSERT_TRUE(readme) << KAZURO_README;
+    std::string line;
+    while (std::getline(readme, line) && line != "$ build/engine/kazuro-engine") {
+    }
+    ASSERT_TRUE(readme) << "the README has no engine session";
+    std::string input, expected;
+    bool inResponse = false;
+    while (std::getline(readme, line) && line != "```") {
+        if (!inResponse && !line.empty()) {
+            input += line + "\n";
+            inResponse = true;
+        } else if (inResponse) {
+            expected += line + "\n";
+            inResponse = !line.empty();
+        }
+    }
+    if (inResponse)
+        expected += "\n";
+    ASSERT_FALSE(input.empty());
+    EXPECT_EQ(Session(input), expected);
 }
 
 TEST(Engine, BinaryGarbageIsAnsweredWithoutCrashing) {

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 class TestBox : public Dialog {
@@ -70,10 +72,12 @@ template <typename T> T* Child(QDialog& dialog, const QString& text) {
 
 TEST(Dialog, PlacesControlsInDialogUnitsOfItsFont) {
     TestBox box;
-    QRect slider;
+    QRect slider, number, radio;
     QSize size;
     RunWith(box, [&](QDialog& dialog) {
         slider = dialog.findChild<QSlider*>()->geometry();
+        number = Child<QLabel>(dialog, "0")->geometry();
+        radio = Child<QRadioButton>(dialog, "B")->geometry();
         size = dialog.size();
         dialog.reject();
     });
@@ -89,6 +93,13 @@ TEST(Dialog, PlacesControlsInDialogUnitsOfItsFont) {
     EXPECT_EQ(slider, QRect((4 * baseX + 2) / 4, (30 * baseY + 4) / 8, (60 * baseX + 2) / 4,
                             (16 * baseY + 4) / 8));
     EXPECT_EQ(size, QSize((100 * baseX + 2) / 4, (80 * baseY + 4) / 8));
+    // Units that are no multiple of 4 across or 8 down round to the nearest pixel.
+    const auto across = [&](int units) {
+        return static_cast<int>(std::lround(units * baseX / 4.0));
+    };
+    const auto down = [&](int units) { return static_cast<int>(std::lround(units * baseY / 8.0)); };
+    EXPECT_EQ(number, QRect(across(70), down(30), across(26), down(10)));
+    EXPECT_EQ(radio, QRect(across(50), down(4), across(40), down(10)));
 }
 
 TEST(Dialog, RunsInitBeforeShowingAndClosesWithTheButtonsId) {
@@ -108,9 +119,39 @@ TEST(Dialog, EscAndTheCloseBoxCancel) {
     EXPECT_EQ(closeBox.events.back(), "command 2");
 }
 
-TEST(Dialog, EnterPressesTheDefaultButton) {
+TEST(Dialog, EnterPressesTheFocusedPushButtonElseTheDefaultOne) {
+    struct Case {
+        const char* focus;
+        Qt::Key key;
+        int result;
+    };
+    const Case cases[] = {{"Cancel", Qt::Key_Return, IDCANCEL},
+                          {"Cancel", Qt::Key_Enter, IDCANCEL},
+                          {"OK", Qt::Key_Return, IDOK},
+                          {"B", Qt::Key_Return, IDOK},
+                          {"Check", Qt::Key_Enter, IDOK}};
+    for (const Case& c : cases) {
+        TestBox box;
+        const int result = RunWith(box, [&c](QDialog& d) {
+            QWidget* focus = Child<QAbstractButton>(d, c.focus);
+            focus->setFocus();
+            QTest::keyClick(focus, c.key);
+        });
+        EXPECT_EQ(result, c.result) << "Enter with the focus on " << c.focus;
+    }
+}
+
+TEST(Dialog, ACaptionedBoxOffersNeitherMinimiseNorMaximise) {
     TestBox box;
-    EXPECT_EQ(RunWith(box, [](QDialog& d) { QTest::keyClick(&d, Qt::Key_Return); }), IDOK);
+    Qt::WindowFlags flags;
+    RunWith(box, [&flags](QDialog& d) {
+        flags = d.windowFlags();
+        d.reject();
+    });
+    EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
 }
 
 TEST(Dialog, RadioButtonsAreExclusiveOnlyWithinTheirGroup) {

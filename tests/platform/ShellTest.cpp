@@ -1,24 +1,84 @@
-// Opening files with the desktop's program: a missing file is told apart from a missing launcher.
+// Opening files with the desktop's launcher: its outcome read from its exit, a missing file told
+// apart; and the system's folders.
 #include "Shell.h"
 #include "System.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 
-TEST(Shell, MissingFileIsReportedAsNotFound) {
-    EXPECT_EQ(Shell::Open("/nonexistent/help.html"), Shell::OpenResult::FileNotFound);
+namespace {
+
+// A folder holding a stand-in xdg-open, made the only place the launcher is looked for.
+class Launcher : public ::testing::Test {
+protected:
+    void SetUp() override {
+        path = qgetenv("PATH");
+        qputenv("PATH", bin.path().toUtf8());
+        file = folder.path().toStdString() + "/help.html";
+        std::ofstream(file) << "<html></html>";
+    }
+    void TearDown() override { qputenv("PATH", path); }
+
+    // The stand-in records what it is asked to open and exits with the code.
+    void Install(int exitCode) {
+        const QString script = bin.path() + "/xdg-open";
+        std::ofstream(script.toStdString())
+            << "#!/bin/sh\necho \"$1\" >> '" << Record().toStdString() << "'\nexit " << exitCode
+            << "\n";
+        QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    QString Record() const { return bin.path() + "/opened"; }
+
+    // Opens the file and waits for the outcome while the event loop runs.
+    std::optional<Shell::OpenResult> Open() {
+        std::optional<Shell::OpenResult> result;
+        Shell::Open(file, [&result](Shell::OpenResult r) { result = r; });
+        for (int i = 0; i < 500 && !result; ++i)
+            QTest::qWait(10);
+        return result;
+    }
+
+    QTemporaryDir bin, folder;
+    QByteArray path;
+    std::string file;
+};
+
+} // namespace
+
+TEST_F(Launcher, ALauncherThatSucceedsHasOpenedTheFileAsAFileUrl) {
+    Install(0);
+    EXPECT_EQ(Open(), Shell::OpenResult::Opened);
+    QFile record(Record());
+    ASSERT_TRUE(record.open(QIODevice::ReadOnly));
+    EXPECT_EQ(record.readAll().trimmed(),
+              QUrl::fromLocalFile(QString::fromStdString(file)).toString().toUtf8());
 }
 
-TEST(Shell, FileThatNoLauncherCanOpenIsReportedAsNoProgram) {
-    // The off-screen platform has no launcher at all.
-    QTemporaryDir folder;
-    const std::string path = folder.path().toStdString() + "/help.html";
-    std::ofstream(path) << "<html></html>";
-    EXPECT_EQ(Shell::Open(path), Shell::OpenResult::NoProgram);
+TEST_F(Launcher, ALauncherThatFindsNoBrowserOrFailsIsReportedAsNoProgram) {
+    for (int code : {3, 4}) {
+        Install(code);
+        EXPECT_EQ(Open(), Shell::OpenResult::NoProgram) << "exit code " << code;
+    }
+}
+
+TEST_F(Launcher, NoLauncherAtAllIsReportedAsNoProgram) {
+    EXPECT_EQ(Open(), Shell::OpenResult::NoProgram);
+}
+
+TEST_F(Launcher, AMissingFileIsReportedAtOnceWithoutAskingTheLauncher) {
+    Install(0);
+    std::optional<Shell::OpenResult> result;
+    Shell::Open("/nonexistent/help.html", [&result](Shell::OpenResult r) { result = r; });
+    EXPECT_EQ(result, Shell::OpenResult::FileNotFound);
+    EXPECT_FALSE(QFile::exists(Record()));
 }
 
 TEST(System, ProgramFolderIsWhereTheExecutableLies) {

@@ -99,6 +99,10 @@ struct TextCase {
     bool italic;
 };
 
+void PrintTo(const TextCase& c, std::ostream* out) {
+    *out << "cell height " << c.cellHeight << (c.italic ? ", italic" : ", upright");
+}
+
 class SurfaceText : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(SurfaceText, IsCentredOnXWithTheCellTopAtYInItsColourOnTheUntouchedGround) {

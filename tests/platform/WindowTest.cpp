@@ -5,7 +5,10 @@
 #include "qt/WindowImpl.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -16,10 +19,18 @@ constexpr Colour kGold{255, 223, 0};
 struct RecordingClient : WindowClient {
     std::vector<std::string> calls;
     bool drewInsidePaint = false;
+    // Runs inside the drawing, as a modal box or an audio system running the event loop would.
+    std::function<void()> whileDrawing;
 
     void OnDraw(Surface& window) override {
         calls.push_back("draw");
         window.FillRect(0, 0, window.Width(), window.Height(), kGold, kGold);
+        if (whileDrawing) {
+            const auto once = std::move(whileDrawing);
+            whileDrawing = nullptr;
+            once();
+        }
+        calls.push_back("drawn");
     }
     void OnLButtonDown(int x, int y) override { Record("down", x, y); }
     void OnMouseMove(int x, int y) override { Record("move", x, y); }
@@ -39,8 +50,30 @@ TEST(Window, InvalidateRunsOnDrawOnceFromTheEventLoopAndNotBeforeIt) {
     window.Invalidate();
     EXPECT_TRUE(client.calls.empty());
     QApplication::processEvents();
-    EXPECT_EQ(client.calls, std::vector<std::string>{"draw"});
+    EXPECT_EQ(client.calls, (std::vector<std::string>{"draw", "drawn"}));
     EXPECT_EQ(window.ClientSurface()->PixelAt(327, 345), kGold);
+}
+
+TEST(Window, RepaintsAndPointerInputThatArriveWhileTheClientDrawsWaitForIt) {
+    Window window(328, 346);
+    RecordingClient client;
+    window.SetClient(&client);
+    QWidget* widget = window.impl().widget;
+    widget->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(widget));
+    client.whileDrawing = [&] {
+        window.Invalidate();
+        QApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonPress, QPointF(7, 8),
+                                                        widget->mapToGlobal(QPointF(7, 8)),
+                                                        Qt::LeftButton, Qt::LeftButton, {}));
+        QApplication::processEvents();
+        client.calls.push_back("event loop done");
+    };
+    window.Invalidate();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(client.calls, (std::vector<std::string>{"draw", "event loop done", "drawn", "draw",
+                                                      "drawn", "down 7,8"}));
 }
 
 TEST(Window, UpdateWindowRunsAPendingDrawAtOnce) {
@@ -51,9 +84,9 @@ TEST(Window, UpdateWindowRunsAPendingDrawAtOnce) {
     EXPECT_TRUE(client.calls.empty());
     window.Invalidate();
     window.UpdateWindow();
-    EXPECT_EQ(client.calls, std::vector<std::string>{"draw"});
+    EXPECT_EQ(client.calls, (std::vector<std::string>{"draw", "drawn"}));
     QApplication::processEvents();
-    EXPECT_EQ(client.calls.size(), 1u);
+    EXPECT_EQ(client.calls.size(), 2u);
 }
 
 TEST(Window, AfterEveryDrawTheFollowerIsCalled) {

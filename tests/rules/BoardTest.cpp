@@ -152,10 +152,10 @@ TEST(Board, PlacingTheLastFittingNumberElsewhereClosesASquareAndUndoReopensIt) {
 TEST(Board, TheBlockerPassClosesEveryRemainingSquareSoTheBoardIsFullWithNumbersLeft) {
     // Seeded random play until a placement leaves the board full although more than its
     // own square was empty before it: the pass closed the rest.
-    std::mt19937 random(20261218);
+    std::mt19937 random = RunRandom();
     for (int match = 0; match < 500; ++match) {
         CGame game;
-        StartMatch(game, 0, 1);
+        StartMatch(game, 0, 1, random());
         while (!game.IsBoardFull()) {
             int emptyBefore = 0;
             for (int i = 0; i < kSquareCount; ++i)

@@ -173,7 +173,7 @@ TEST(Match, ResetInRoundTwoDealsRoundTwoAgainWithSideOneToMove) {
     std::mt19937 random(5);
     StartMatch(game, 1, 4, kSeeds);
     PlayOutRoundAndDealNext(game, random);
-    const Move first = LegalMoves(game).front();
+    const Move first = game.LegalMoves().front();
     ASSERT_TRUE(PlaceAt(game, first.col, first.row, first.number));
     game.GiveSeeds({2, 4, 6, 8, 10, 12, 14, 16, 18});
     game.StartRound();
@@ -194,7 +194,7 @@ TEST(Match, NewMatchInTheMiddleOfAMatchStartsAgainFromRoundOne) {
     std::mt19937 random(9);
     StartMatch(game, 0, 2, kSeeds);
     PlayOutRoundAndDealNext(game, random);
-    StartMatch(game, 3, 4);
+    StartMatch(game, 3, 4, RunSeed());
     EXPECT_EQ(game.Round(), 1);
     EXPECT_EQ(game.Rounds(), 4);
     EXPECT_EQ(game.Level(), 3);
@@ -205,7 +205,7 @@ TEST(Match, NewMatchInTheMiddleOfAMatchStartsAgainFromRoundOne) {
 
 TEST(Match, RandomDealsDrawNineDifferentSeedsAndLeaveSixteenInTheTray) {
     CGame game;
-    game.NewMatch(0, 4);
+    game.NewMatch(0, 4, RunSeed());
     game.NextRound();
     for (int deal = 0; deal < 50; ++deal) {
         game.StartRound();

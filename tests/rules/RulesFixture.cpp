@@ -5,22 +5,39 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <iostream>
 #include <sstream>
+
+unsigned RunSeed() {
+    static const unsigned seed = [] {
+        const char* text = std::getenv("KAZURO_SOAK_SEED");
+        const unsigned chosen = text && *text
+                                    ? static_cast<unsigned>(std::strtoul(text, nullptr, 10))
+                                    : std::random_device{}();
+        std::cout << "run seed " << chosen << " (replay with KAZURO_SOAK_SEED=" << chosen << ")\n";
+        return chosen;
+    }();
+    return seed;
+}
+
+std::mt19937 RunRandom() {
+    return std::mt19937(RunSeed());
+}
 
 void StartMatch(CGame& game, int level, int rounds, const Seeds& seeds) {
     game.GiveSeeds(seeds);
-    StartMatch(game, level, rounds);
+    StartMatch(game, level, rounds, 0u);
 }
 
-void StartMatch(CGame& game, int level, int rounds) {
-    game.NewMatch(level, rounds);
+void StartMatch(CGame& game, int level, int rounds, unsigned dealSeed) {
+    game.NewMatch(level, rounds, dealSeed);
     game.NextRound();
     game.StartRound();
 }
 
 bool PlaceAt(CGame& game, int col, int row, int n) {
-    g_heldNumber = n;
-    return game.Place(SquareCentreX(col), SquareCentreY(row));
+    return game.PlaceOn({col, row, n});
 }
 
 std::string TrayText() {
@@ -67,18 +84,8 @@ bool SomeSquareAcceptsSomeNumber(const CGame& game) {
     return false;
 }
 
-std::vector<Move> LegalMoves(const CGame& game) {
-    std::vector<Move> moves;
-    for (int col = 0; col < kBoardSize; ++col)
-        for (int row = 0; row < kBoardSize; ++row)
-            for (int i = 0; g_tray[i] != kEndMark; ++i)
-                if (game.CanDrop(col, row, g_tray[i]))
-                    moves.push_back({col, row, g_tray[i]});
-    return moves;
-}
-
 Move RandomLegalMove(const CGame& game, std::mt19937& random) {
-    const std::vector<Move> moves = LegalMoves(game);
+    const std::vector<Move> moves = game.LegalMoves();
     EXPECT_FALSE(moves.empty()) << "a side would have to pass";
     return moves.empty() ? Move{} : moves[random() % moves.size()];
 }

@@ -4,17 +4,37 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <iomanip>
 #include <random>
+#include <sstream>
 #include <vector>
 
 namespace {
 
-// KAZURO_SOAK_SEED replays a run; KAZURO_SOAK_MATCHES sets its length.
+// KAZURO_SOAK_MATCHES sets the run's length; KAZURO_SOAK_SEED (see RunSeed) replays it.
 unsigned long EnvNumber(const char* name, unsigned long fallback) {
     const char* text = std::getenv(name);
     return text && *text ? std::strtoul(text, nullptr, 10) : fallback;
 }
+
+// 64-bit FNV-1a over everything the soak dealt and reached, so two runs can be compared.
+class Digest {
+public:
+    void Add(const std::string& text) {
+        for (unsigned char c : text)
+            m_hash = (m_hash ^ c) * 0x100000001b3ull;
+    }
+    std::string Hex() const {
+        std::ostringstream out;
+        out << std::hex << std::setw(16) << std::setfill('0') << m_hash;
+        return out.str();
+    }
+
+private:
+    std::uint64_t m_hash = 0xcbf29ce484222325ull;
+};
 
 struct Placed {
     int side;
@@ -26,8 +46,9 @@ public:
     explicit Soak(unsigned seed) : m_random(seed) {}
 
     void PlayMatch() {
-        const int level = Pick(5);
-        m_game.NewMatch(level, 1 + Pick(4));
+        const int level = Pick(kMaxLevel + 1);
+        const int rounds = kMinRounds + Pick(kMaxRounds);
+        m_game.NewMatch(level, rounds, m_random());
         m_game.NextRound();
         Deal();
         for (int step = 0; step < 400 && !Finished(); ++step) {
@@ -36,7 +57,11 @@ public:
             if (::testing::Test::HasFailure())
                 return;
         }
+        m_digest.Add(Snapshot(m_game));
     }
+
+    // Every deal and every match's final state, as one digest.
+    std::string DigestHex() const { return m_digest.Hex(); }
 
 private:
     int Pick(int count) { return static_cast<int>(m_random() % static_cast<unsigned>(count)); }
@@ -47,6 +72,7 @@ private:
         if (Pick(4) == 0)
             m_game.GiveSeeds(RandomSeeds());
         m_game.StartRound();
+        m_digest.Add(Snapshot(m_game));
         m_placed.clear();
         m_before.clear();
     }
@@ -151,17 +177,28 @@ private:
     CGame m_game;
     std::vector<Placed> m_placed;
     std::vector<std::string> m_before;
+    Digest m_digest;
 };
+
+std::string SoakDigest(unsigned seed, unsigned long matches) {
+    Soak soak(seed);
+    for (unsigned long match = 0; match < matches && !::testing::Test::HasFailure(); ++match)
+        soak.PlayMatch();
+    return soak.DigestHex();
+}
 
 } // namespace
 
 TEST(Soak, RandomMatchesKeepTheTrayScoresAndUndoConsistent) {
-    const unsigned seed =
-        static_cast<unsigned>(EnvNumber("KAZURO_SOAK_SEED", std::random_device{}()));
     const unsigned long matches = EnvNumber("KAZURO_SOAK_MATCHES", 3000);
-    std::cout << "soak seed " << seed << " (replay with KAZURO_SOAK_SEED=" << seed << "), "
-              << matches << " matches\n";
-    Soak soak(seed);
-    for (unsigned long match = 0; match < matches && !HasFailure(); ++match)
-        soak.PlayMatch();
+    const unsigned seed = RunSeed();
+    std::cout << matches << " matches\n";
+    std::cout << "soak digest " << SoakDigest(seed, matches) << '\n';
+}
+
+TEST(Soak, ASeedReplaysTheSameMatchesAndAnotherSeedOthers) {
+    const unsigned seed = RunSeed();
+    const std::string digest = SoakDigest(seed, 20);
+    EXPECT_EQ(SoakDigest(seed, 20), digest);
+    EXPECT_NE(SoakDigest(seed + 1, 20), digest);
 }

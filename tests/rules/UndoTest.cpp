@@ -15,7 +15,7 @@ const Seeds kSeeds = {10, 3, 17, 8, 25, 1, 12, 20, 5};
 // position before each move.
 void PlayUntilOneMoveFinishes(CGame& game, std::vector<std::string>& snapshots) {
     for (;;) {
-        const Move move = LegalMoves(game).front();
+        const Move move = game.LegalMoves().front();
         snapshots.push_back(Snapshot(game));
         ASSERT_TRUE(PlaceAt(game, move.col, move.row, move.number));
         if (game.IsBoardFull())
@@ -91,10 +91,10 @@ TEST(Undo, TakingBackAFinishingMoveRemovesItsDoubleAndTheRecordedResult) {
 
 TEST(Undo, TheComputerFinishingARoundIsTakenBackWithThePersonsMoveBeforeIt) {
     // Seeded play at level 1 until the computer's move finishes a round.
-    std::mt19937 random(42);
+    std::mt19937 random = RunRandom();
     for (int attempt = 0; attempt < 200; ++attempt) {
         CGame game;
-        StartMatch(game, 1, 1);
+        StartMatch(game, 1, 1, random());
         std::vector<std::string> snapshots;
         std::vector<int> numbers;
         while (!game.IsBoardFull()) {

@@ -1,14 +1,10 @@
-// The New Game command with its real box: what the box's controls leave in the view and its match.
-#include "CKazuroView.h"
-#include "CNewGameDlg.h"
-#include "CPictureSet.h"
+// The New Game command with its real box, as the program wires them: what the box's controls
+// leave in the view and its match.
+#include "CKazuroApp.h"
 #include "CSettingsFile.h"
 #include "CommandIds.h"
-#include "CommandTable.h"
 #include "ModalDriver.h"
 #include "SoundService.h"
-#include "Tray.h"
-#include "Window.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -33,38 +29,40 @@ class NewGameCommandTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
-        pictures.Load();
-        MakeView();
+        StartProgram();
     }
-    void MakeView() {
-        ViewServices services{sound, pictures, [this] { return folder.path().toStdString(); },
-                              [] {}};
-        services.runNewGame = CNewGameDlg::Run;
-        view = std::make_unique<CKazuroView>(std::move(services));
-        view->Create(window);
-        view->RegisterCommands(commands);
+    void StartProgram() {
+        AppServices services;
+        services.sound = std::make_unique<SilentSound>();
+        services.settingsFolder = [this] { return folder.path().toStdString(); };
+        services.runSplash = [] {};
+        app = std::make_unique<CKazuroApp>(std::move(services));
+        ASSERT_TRUE(app->InitInstance());
+        view = &app->MainFrame()->View();
     }
-    // A view started on these settings; the one it replaces writes its own when it goes.
-    void StartViewOn(const Settings& settings) {
-        view.reset();
+    // The program ended (it writes its own settings) and started again on these settings.
+    void RestartOn(const Settings& settings) {
+        EndProgram();
         ASSERT_TRUE(CSettingsFile(folder.path().toStdString()).Write(settings));
-        MakeView();
+        StartProgram();
+    }
+    void EndProgram() {
+        view = nullptr;
+        app.reset();
     }
     void NewGame(const std::function<void(QDialog&)>& act) {
         RunModal(
             [this] {
-                commands.Execute(ID_GAME_NEW);
+                app->Commands().Execute(ID_GAME_NEW);
                 return 0;
             },
             act);
     }
+    bool IsEnabled(int id) { return app->Commands().State(id).IsEnabled(); }
 
     QTemporaryDir folder;
-    SilentSound sound;
-    CPictureSet pictures;
-    Window window{328, 346};
-    CommandTable commands;
-    std::unique_ptr<CKazuroView> view;
+    std::unique_ptr<CKazuroApp> app;
+    CKazuroView* view = nullptr;
 };
 
 QRadioButton* RadioOf(QDialog& d, Radio r) {
@@ -72,7 +70,7 @@ QRadioButton* RadioOf(QDialog& d, Radio r) {
 }
 
 TEST_F(NewGameCommandTest, SwitchingToTheComputerAndPressingOkStartsAMatchAtTheSliderLevel) {
-    StartViewOn({10, 1, 0, 4, 1, 1});
+    RestartOn({10, 1, 0, 4, 1, 1});
     NewGame([](QDialog& d) {
         Click(RadioOf(d, VsComputer));
         Click(ButtonWithText(d, "OK"));
@@ -83,7 +81,7 @@ TEST_F(NewGameCommandTest, SwitchingToTheComputerAndPressingOkStartsAMatchAtTheS
 }
 
 TEST_F(NewGameCommandTest, SwitchingFromTheComputerToTwoPersonsStartsATwoPersonMatch) {
-    StartViewOn({10, 1, 3, 2, 1, 1});
+    RestartOn({10, 1, 3, 2, 1, 1});
     NewGame([](QDialog& d) {
         Click(RadioOf(d, VsMan));
         Click(ButtonWithText(d, "OK"));
@@ -98,14 +96,14 @@ TEST_F(NewGameCommandTest, CancelledRoundsChangeWaitsForTheNextMatchAndIsSavedAt
         rounds->setFocus();
         QTest::keyClick(rounds, Qt::Key_Home);
         QTest::keyClick(rounds, Qt::Key_Right);
-        Click(ButtonWithText(d, "Cansel"));
+        Click(ButtonWithText(d, "Cancel"));
     });
     EXPECT_FALSE(view->Game().IsMatchRunning());
     NewGame([](QDialog& d) {
         EXPECT_EQ(ControlsOf<QSlider>(d)[RoundsSlider]->value(), 2);
-        Click(ButtonWithText(d, "Cansel"));
+        Click(ButtonWithText(d, "Cancel"));
     });
-    view.reset();
+    EndProgram();
     EXPECT_EQ(CSettingsFile(folder.path().toStdString()).Read().rounds, 2);
 }
 
@@ -113,26 +111,16 @@ TEST_F(NewGameCommandTest, SwitchingUndoOffAndCancellingDisablesUndoAtOnce) {
     NewGame([](QDialog& d) { Click(ButtonWithText(d, "OK")); });
     ASSERT_TRUE(view->Game().IsMatchRunning());
     // Two moves, so that Undo is offered against the computer.
-    for (int move = 0; move < 2; ++move) {
-        bool placed = false;
-        for (int number = 1; number <= 25 && !placed; ++number) {
-            for (int square = 0; square < 25 && !placed; ++square) {
-                if (view->Game().CanDrop(square % 5, square / 5, number)) {
-                    g_heldNumber = number;
-                    placed = view->Game().Place(133 + 35 * (square % 5), 92 + 35 * (square / 5));
-                }
-            }
-        }
-        ASSERT_TRUE(placed);
-    }
-    ASSERT_TRUE(commands.State(ID_GAME_UNDO).IsEnabled());
+    for (int move = 0; move < 2; ++move)
+        ASSERT_TRUE(view->Game().PlaceOn(view->Game().LegalMoves().front()));
+    ASSERT_TRUE(IsEnabled(ID_GAME_UNDO));
     NewGame([](QDialog& d) {
         Click(RadioOf(d, UndoOff));
         Click(RadioOf(d, NaviOff));
-        Click(ButtonWithText(d, "Cansel"));
+        Click(ButtonWithText(d, "Cancel"));
     });
-    EXPECT_FALSE(commands.State(ID_GAME_UNDO).IsEnabled());
-    EXPECT_EQ(view->Navi(), 0);
+    EXPECT_FALSE(IsEnabled(ID_GAME_UNDO));
+    EXPECT_EQ(view->CurrentSettings().navi, 0);
     EXPECT_TRUE(view->Game().IsMatchRunning()) << "the running match goes on";
 }
 

@@ -43,7 +43,7 @@ protected:
         }
         return numbers.value(s);
     }
-    static void Cancel(QDialog& d) { Click(ButtonWithText(d, "Cansel")); }
+    static void Cancel(QDialog& d) { Click(ButtonWithText(d, "Cancel")); }
     static void Ok(QDialog& d) { Click(ButtonWithText(d, "OK")); }
 
     Settings settings;
@@ -184,7 +184,7 @@ TEST_F(NewGameDlgTest, EnterPressesOk) {
 TEST_F(NewGameDlgTest, BoxCarriesItsCaptionTextsAndGroups) {
     Run([](QDialog& d) {
         EXPECT_EQ(d.windowTitle(), "New Game");
-        for (const char* text : {"Man vs Computer", "Man vs Man", "OK", "Cansel"}) {
+        for (const char* text : {"Man vs Computer", "Man vs Man", "OK", "Cancel"}) {
             EXPECT_NE(ButtonWithText(d, text), nullptr) << text;
         }
         QStringList groups;
@@ -226,7 +226,7 @@ TEST_F(NewGameDlgTest, TabOrderFollowsTheTemplate) {
                                           sliders[LevelSlider],    sliders[RoundsSlider],
                                           radios[UndoOn],          radios[UndoOff],
                                           radios[NaviOn],          radios[NaviOff],
-                                          ButtonWithText(d, "OK"), ButtonWithText(d, "Cansel")};
+                                          ButtonWithText(d, "OK"), ButtonWithText(d, "Cancel")};
         QList<QWidget*> chain;
         QWidget* next = expected.first();
         do {

@@ -8,6 +8,7 @@
 #include "FileText.h"
 #include "ModalDriver.h"
 #include "RecordingSound.h"
+#include "SystemClock.h"
 
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -88,9 +89,10 @@ public:
     int RunTheView() const {
         std::vector<std::string> log;
         RecordingSound sound(log);
+        SystemClock clock;
         CPictureSet pictures;
-        CKazuroView view(ViewServices{sound, pictures, SettingsFolder, [] {}});
-        return view.Level();
+        CKazuroView view(ViewServices{sound, clock, pictures, SettingsFolder, [] {}});
+        return view.CurrentSettings().level;
     }
 
 private:

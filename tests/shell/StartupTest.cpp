@@ -5,10 +5,12 @@
 #include "RecordingSound.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -140,26 +142,58 @@ TEST_F(MainWindow, GivesTheViewExactlyTheSceneBelowTheToolbar) {
     EXPECT_EQ(toolBar->allowedAreas(), Qt::AllToolBarAreas);
 }
 
-TEST_F(MainWindow, KeepsItsOuterSizeWhenTheToolbarIsHiddenAndShownAgain) {
-    const QSize outer = window->size();
-    run.app->Commands().Execute(ID_VIEW_TOOLBAR);
+// The window follows the toolbar so that the view shows the whole scene and nothing else.
+void ExpectTheWholeSceneAndNothingElse(QMainWindow& window, const char* where) {
+    // The layout settles once the event that moved the toolbar is done.
     QApplication::processEvents();
-    EXPECT_FALSE(run.app->MainFrame()->Frame().IsToolBarVisible());
-    EXPECT_EQ(window->size(), outer);
-    run.app->Commands().Execute(ID_VIEW_TOOLBAR);
     QApplication::processEvents();
-    EXPECT_EQ(window->size(), outer);
-    EXPECT_EQ(window->centralWidget()->size(), QSize(328, 346));
+    QWidget* view = window.centralWidget();
+    EXPECT_EQ(view->size(), QSize(328, 346)) << where;
+    EXPECT_TRUE(window.rect().contains(view->geometry())) << where;
+    EXPECT_EQ(window.size(), window.sizeHint()) << where;
+    EXPECT_EQ(window.minimumSize(), window.maximumSize()) << where << ": the size stays fixed";
 }
 
-TEST_F(MainWindow, KeepsItsOuterSizeWhenTheToolbarIsDockedOnAnotherSide) {
+TEST_F(MainWindow, ShowsTheWholeSceneWhenTheToolbarIsHiddenAndShownAgain) {
     const QSize outer = window->size();
+    run.app->Commands().Execute(ID_VIEW_TOOLBAR);
+    EXPECT_FALSE(run.app->MainFrame()->Frame().IsToolBarVisible());
+    ExpectTheWholeSceneAndNothingElse(*window, "hidden");
+    EXPECT_LT(window->height(), outer.height()) << "no grey band below the scene";
+    run.app->Commands().Execute(ID_VIEW_TOOLBAR);
+    ExpectTheWholeSceneAndNothingElse(*window, "shown again");
+    EXPECT_EQ(window->size(), outer);
+}
+
+TEST_F(MainWindow, ShowsTheWholeSceneWhereverTheToolbarIsDocked) {
     auto* toolBar = window->findChild<QToolBar*>();
     ASSERT_NE(toolBar, nullptr);
-    window->addToolBar(Qt::LeftToolBarArea, toolBar);
-    QApplication::processEvents();
-    EXPECT_EQ(window->toolBarArea(toolBar), Qt::LeftToolBarArea);
-    EXPECT_EQ(window->size(), outer);
+    const std::pair<Qt::ToolBarArea, const char*> areas[] = {{Qt::LeftToolBarArea, "left"},
+                                                             {Qt::RightToolBarArea, "right"},
+                                                             {Qt::BottomToolBarArea, "bottom"},
+                                                             {Qt::TopToolBarArea, "top"}};
+    for (const auto& [area, where] : areas) {
+        window->addToolBar(area, toolBar);
+        EXPECT_EQ(window->toolBarArea(toolBar), area);
+        ExpectTheWholeSceneAndNothingElse(*window, where);
+    }
+}
+
+TEST_F(MainWindow, OffersNoMaximiseButtonAndNoContextMenuOfItsOwn) {
+    EXPECT_TRUE(window->windowFlags() & Qt::CustomizeWindowHint);
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+    for (QWidget* place : {static_cast<QWidget*>(window->menuBar()),
+                           static_cast<QWidget*>(window->findChild<QToolBar*>())}) {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                place->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(place, &event);
+        QApplication::processEvents();
+        const auto popups = QApplication::topLevelWidgets();
+        EXPECT_TRUE(std::none_of(popups.begin(), popups.end(), [](QWidget* w) {
+            return qobject_cast<QMenu*>(w) && w->isVisible();
+        })) << "a right click opened a menu";
+    }
 }
 
 TEST_F(MainWindow, HasTheMenuWithEveryItemAndMnemonic) {
@@ -170,7 +204,7 @@ TEST_F(MainWindow, HasTheMenuWithEveryItemAndMnemonic) {
             texts << u'>' + item;
     }
     EXPECT_EQ(texts, (QStringList{"&Game", ">&New...", ">&Reset", ">&Undo", ">-", ">E&xit",
-                                  "&Setting", ">&Animation", ">>&Draft", ">>&Nomal", ">>&Proof",
+                                  "&Setting", ">&Animation", ">>&Draft", ">>&Normal", ">>&Proof",
                                   ">&Sound", ">>On(&1)", ">>Off(&0)", "&View", ">&Toolbar", "&Help",
                                   ">&About Kazuro...", ">&Introduction..."}));
 }
@@ -185,6 +219,33 @@ TEST_F(MainWindow, HasFourToolbarButtonsWithTheirTooltips) {
     EXPECT_EQ(toolBar->iconSize(), QSize(16, 15));
 }
 
+// A disabled button's picture is grey and clearly lighter than the enabled one, as a person
+// sees it on the toolbar.
+TEST_F(MainWindow, DisabledToolbarButtonsArePlainlyGreyed) {
+    auto* toolBar = window->findChild<QToolBar*>();
+    ASSERT_NE(toolBar, nullptr);
+    for (const QAction* action : toolBar->actions()) {
+        const QImage normal = action->icon().pixmap(QSize(16, 15), QIcon::Normal).toImage();
+        const QImage disabled = action->icon().pixmap(QSize(16, 15), QIcon::Disabled).toImage();
+        ASSERT_EQ(normal.size(), disabled.size());
+        int shown = 0;
+        int lighter = 0;
+        for (int y = 0; y < normal.height(); ++y)
+            for (int x = 0; x < normal.width(); ++x) {
+                const QColor before = normal.pixelColor(x, y);
+                const QColor after = disabled.pixelColor(x, y);
+                if (before.alpha() == 0)
+                    continue;
+                ++shown;
+                EXPECT_LE(after.hsvSaturation(), 8) << action->toolTip().toStdString();
+                // Seen over the grey button face, the picture fades towards it.
+                lighter += std::abs(qGray(before.rgb()) - qGray(after.rgb())) >= 30 ||
+                           after.alpha() <= before.alpha() / 2;
+            }
+        EXPECT_GE(lighter * 4, shown * 3) << action->toolTip().toStdString();
+    }
+}
+
 TEST_F(MainWindow, ChecksTheAnimationAndSoundItemsThatTheSettingsHold) {
     const auto item = [this](const QString& text) {
         for (QAction* action : window->findChildren<QAction*>())
@@ -194,11 +255,11 @@ TEST_F(MainWindow, ChecksTheAnimationAndSoundItemsThatTheSettingsHold) {
     };
     ASSERT_NE(item("&Proof"), nullptr);
     run.app->MainFrame()->Frame().UpdateCommandStates();
-    EXPECT_TRUE(item("&Nomal")->isChecked());
+    EXPECT_TRUE(item("&Normal")->isChecked());
     EXPECT_TRUE(item("On(&1)")->isChecked());
     item("&Proof")->trigger();
     EXPECT_TRUE(item("&Proof")->isChecked());
-    EXPECT_FALSE(item("&Nomal")->isChecked());
+    EXPECT_FALSE(item("&Normal")->isChecked());
     EXPECT_FALSE(item("&Draft")->isChecked());
     item("Off(&0)")->trigger();
     EXPECT_TRUE(item("Off(&0)")->isChecked());

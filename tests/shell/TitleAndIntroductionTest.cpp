@@ -5,10 +5,10 @@
 #include "CPictureSet.h"
 #include "CTitleDlg.h"
 #include "RecordingSound.h"
+#include "SystemClock.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -56,9 +56,9 @@ Message Read(QWidget& widget) {
 }
 
 // The messages the introduction of a program in this folder shows, each answered with the
-// given button.
+// given button, until `shown` of them have been seen or the launcher has had its time.
 std::vector<Message> RunIntroduction(const QString& programFolder,
-                                     QMessageBox::StandardButton answer) {
+                                     QMessageBox::StandardButton answer, std::size_t expected) {
     std::vector<Message> shown;
     QTimer answerer;
     answerer.setInterval(1);
@@ -74,40 +74,50 @@ std::vector<Message> RunIntroduction(const QString& programFolder,
     services.programFolder = [&programFolder] { return programFolder.toStdString(); };
     CKazuroApp app(std::move(services));
     app.OnHelpIntroduction();
+    // The launcher's outcome arrives through the event loop once it has ended.
+    for (int i = 0; i < 300 && shown.size() < expected; ++i)
+        QTest::qWait(10);
+    QTest::qWait(100);
     return shown;
 }
 
-// Records the files handed to the desktop, as its launcher would receive them.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void Open(const QUrl& url) { opened << url; }
-};
-
-// Each test has a program folder of its own with the help file in it.
+// Each test has a program folder of its own with the help file in it, and a stand-in for the
+// desktop's launcher, xdg-open, as the only one on the path.
 class Introduction : public ::testing::Test {
 protected:
     void SetUp() override {
         help = program.path() + "/help.html";
         std::ofstream(help.toStdString()) << "<html></html>";
+        path = qgetenv("PATH");
+        qputenv("PATH", bin.path().toUtf8());
     }
-    void TearDown() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-    void RecordLaunches() {
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "Open");
+    void TearDown() override { qputenv("PATH", path); }
+    // The launcher records what it is asked to open and exits with the code.
+    void InstallLauncher(int exitCode) {
+        const QString script = bin.path() + "/xdg-open";
+        std::ofstream(script.toStdString())
+            << "#!/bin/sh\necho \"$1\" >> '" << Record().toStdString() << "'\nexit " << exitCode
+            << "\n";
+        QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
-    std::vector<Message> Run(QMessageBox::StandardButton answer) {
-        return RunIntroduction(program.path(), answer);
+    QString Record() const { return bin.path() + "/opened"; }
+    QStringList Opened() const {
+        QFile record(Record());
+        if (!record.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(record.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    }
+    std::vector<Message> Run(QMessageBox::StandardButton answer, std::size_t expected) {
+        return RunIntroduction(program.path(), answer, expected);
     }
 
-    QTemporaryDir program;
-    UrlRecorder recorder;
+    QTemporaryDir program, bin;
+    QByteArray path;
     QString help;
 };
 
 const QString kQuestion =
-    QStringLiteral("Starting up a internet browser is\nnecessary to read this introduction.");
+    QStringLiteral("Starting up an internet browser is\nnecessary to read this introduction.");
 
 } // namespace
 
@@ -122,6 +132,7 @@ TEST(TitleBox, SplashStaysOpenWhenClickedAndClosesWhenItsTwoSecondTimerFires) {
                      ASSERT_NE(timer, nullptr);
                      EXPECT_TRUE(timer->isActive());
                      EXPECT_EQ(timer->interval(), 2000);
+                     EXPECT_EQ(timer->timerType(), Qt::PreciseTimer) << "to the millisecond";
                      const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
                      EXPECT_LE((box.geometry().center() - screen.center()).manhattanLength(), 2);
                      Fire(*timer);
@@ -160,33 +171,33 @@ TEST(IntroductionFolder, IsTheFolderOfTheRunningProgramByDefault) {
 }
 
 TEST_F(Introduction, ConfirmedOpensTheHelpFileOfTheProgramsFolderNotTheCurrentDirectory) {
-    RecordLaunches();
+    InstallLauncher(0);
     QTemporaryDir elsewhere;
     std::ofstream((elsewhere.path() + "/help.html").toStdString()) << "<html></html>";
     const QString before = QDir::currentPath();
     QDir::setCurrent(elsewhere.path());
-    const auto shown = Run(QMessageBox::Ok);
+    const auto shown = Run(QMessageBox::Ok, 1);
     QDir::setCurrent(before);
     EXPECT_EQ(shown.size(), 1u) << "no message after the question";
-    EXPECT_EQ(recorder.opened, QList<QUrl>{QUrl::fromLocalFile(help)});
+    EXPECT_EQ(Opened(), QStringList{QUrl::fromLocalFile(help).toString()});
 }
 
 TEST_F(Introduction, CancelOpensNothingAndShowsNoFurtherMessage) {
-    RecordLaunches();
-    const auto shown = Run(QMessageBox::Cancel);
+    InstallLauncher(0);
+    const auto shown = Run(QMessageBox::Cancel, 1);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].caption, QStringLiteral("Kazuro"));
     EXPECT_EQ(shown[0].text, kQuestion);
     EXPECT_EQ(shown[0].icon, QMessageBox::Question);
     EXPECT_EQ(shown[0].buttons, 2);
-    EXPECT_TRUE(recorder.opened.isEmpty());
+    EXPECT_TRUE(Opened().isEmpty());
 }
 
 TEST_F(Introduction, MissingHelpFileGivesTheNotFoundMessage) {
-    RecordLaunches();
+    InstallLauncher(0);
     QFile::remove(help);
-    const auto shown = Run(QMessageBox::Ok);
-    EXPECT_TRUE(recorder.opened.isEmpty());
+    const auto shown = Run(QMessageBox::Ok, 2);
+    EXPECT_TRUE(Opened().isEmpty());
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[1].text, QStringLiteral("File \"help.html\" isn't found on this program's "
                                             "folder.\nIf you deleted this file, you have to "
@@ -194,14 +205,23 @@ TEST_F(Introduction, MissingHelpFileGivesTheNotFoundMessage) {
     EXPECT_EQ(shown[1].icon, QMessageBox::Warning);
 }
 
-TEST_F(Introduction, WithoutALauncherGivesTheBrowserMessage) {
-    // The off-screen platform offers no launcher.
-    const auto shown = Run(QMessageBox::Ok);
+TEST_F(Introduction, ALauncherThatFindsNoBrowserGivesTheBrowserMessage) {
+    // xdg-open ends with 3 when no program can open the file.
+    InstallLauncher(3);
+    const auto shown = Run(QMessageBox::Ok, 2);
+    EXPECT_EQ(Opened().size(), 1);
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[1].caption, QStringLiteral("Kazuro"));
     EXPECT_EQ(shown[1].text, QStringLiteral("Can't find your default browser.\nPlease open "
                                             "\"help.html\" yourself."));
     EXPECT_EQ(shown[1].icon, QMessageBox::Warning);
+}
+
+TEST_F(Introduction, WithoutALauncherGivesTheBrowserMessage) {
+    const auto shown = Run(QMessageBox::Ok, 2);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1].text, QStringLiteral("Can't find your default browser.\nPlease open "
+                                            "\"help.html\" yourself."));
 }
 
 TEST(SettingsSave, FileThatCannotBeWrittenGivesTheJapaneseWarningAndShutdownGoesOn) {
@@ -211,8 +231,9 @@ TEST(SettingsSave, FileThatCannotBeWrittenGivesTheJapaneseWarningAndShutdownGoes
     CPictureSet pictures;
     // A folder in the file's place cannot be opened as the file.
     QDir().mkpath(folder.path() + "/kazuro.ini");
+    SystemClock clock;
     auto view = std::make_unique<CKazuroView>(
-        ViewServices{sound, pictures, [&] { return folder.path().toStdString(); }, [] {}, {}, {}});
+        ViewServices{sound, clock, pictures, [&] { return folder.path().toStdString(); }, [] {}});
     Message shown;
     RunModal(
         [&] {
@@ -229,5 +250,3 @@ TEST(SettingsSave, FileThatCannotBeWrittenGivesTheJapaneseWarningAndShutdownGoes
     EXPECT_EQ(shown.buttons, 1);
     EXPECT_EQ(log.back(), "stop");
 }
-
-#include "TitleAndIntroductionTest.moc"

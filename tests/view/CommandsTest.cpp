@@ -28,17 +28,17 @@ TEST_F(CommandsTest, NewGameStartsTheChosenMatchWithoutASound) {
     EXPECT_EQ(view->Game().Level(), 3);
     EXPECT_EQ(view->Game().Rounds(), 2);
     EXPECT_EQ(TrayCount(), 17) << "the first round is dealt";
-    EXPECT_EQ(view->UndoSetting(), 0);
+    EXPECT_EQ(view->CurrentSettings().undo, 0);
     EXPECT_EQ(sound.log.size(), cues);
 }
 
 TEST_F(CommandsTest, CancelledNewGameStartsNothingButKeepsTheChangedSettings) {
     ChooseNewGame(0, 2, 0, 0, IDCANCEL);
     EXPECT_FALSE(view->Game().IsMatchRunning());
-    EXPECT_EQ(view->Level(), 0);
-    EXPECT_EQ(view->Rounds(), 2);
-    EXPECT_EQ(view->UndoSetting(), 0);
-    EXPECT_EQ(view->Navi(), 0);
+    EXPECT_EQ(view->CurrentSettings().level, 0);
+    EXPECT_EQ(view->CurrentSettings().rounds, 2);
+    EXPECT_EQ(view->CurrentSettings().undo, 0);
+    EXPECT_EQ(view->CurrentSettings().navi, 0);
     int seen = -1;
     boxEdits = [&seen](int&, int& rounds, int&, int&) { seen = rounds; };
     boxAnswer = IDCANCEL;
@@ -104,14 +104,14 @@ TEST_F(CommandsTest, WithSoundOffTheCommandsAreSilentAndTurningItOffStopsAtOnce)
     size_t cues = sound.log.size();
     commands.Execute(ID_SOUND_OFF);
     EXPECT_EQ(CuesSince(cues), (std::vector<std::string>{"stop"}));
-    EXPECT_EQ(view->Sound(), 0);
+    EXPECT_EQ(view->CurrentSettings().sound, 0);
     cues = sound.log.size();
     commands.Execute(ID_GAME_UNDO);
     commands.Execute(ID_GAME_RESET);
     ASSERT_TRUE(DropChoice(0));
     EXPECT_EQ(CuesSince(cues), std::vector<std::string>{});
     commands.Execute(ID_SOUND_ON);
-    EXPECT_EQ(view->Sound(), 1);
+    EXPECT_EQ(view->CurrentSettings().sound, 1);
     EXPECT_EQ(CuesSince(cues), std::vector<std::string>{}) << "turning sound on plays nothing";
     commands.Execute(ID_GAME_UNDO);
     EXPECT_EQ(CuesSince(cues), (std::vector<std::string>{"cue 133"}));
@@ -127,8 +127,8 @@ TEST_F(CommandsTest, SettingsItemsCarryPlainCheckMarks) {
          {Case{ID_ANIME_DRAFT, 5, 1}, Case{ID_ANIME_PROOF, 15, 1}, Case{ID_SOUND_OFF, 15, 0},
           Case{ID_ANIME_NOMAL, 10, 0}, Case{ID_ANIME_NOMAL, 10, 0}, Case{ID_SOUND_ON, 10, 1}}) {
         commands.Execute(c.command);
-        EXPECT_EQ(view->Anime(), c.anime);
-        EXPECT_EQ(view->Sound(), c.sound);
+        EXPECT_EQ(view->CurrentSettings().anime, c.anime);
+        EXPECT_EQ(view->CurrentSettings().sound, c.sound);
         EXPECT_EQ(Checked(commands, ID_ANIME_DRAFT), c.anime == 5);
         EXPECT_EQ(Checked(commands, ID_ANIME_NOMAL), c.anime == 10);
         EXPECT_EQ(Checked(commands, ID_ANIME_PROOF), c.anime == 15);

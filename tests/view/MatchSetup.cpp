@@ -11,26 +11,6 @@
 
 namespace {
 
-struct Move {
-    int number;
-    int col;
-    int row;
-};
-
-std::vector<Move> LegalMoves(const CGame& game) {
-    std::vector<Move> moves;
-    for (int k = 0; g_tray[k] != kEndMark; ++k) {
-        for (int row = 0; row < kBoardSize; ++row) {
-            for (int col = 0; col < kBoardSize; ++col) {
-                if (game.CanDrop(col, row, g_tray[k])) {
-                    moves.push_back({g_tray[k], col, row});
-                }
-            }
-        }
-    }
-    return moves;
-}
-
 Outcome OutcomeOf(const CGame& game) {
     int total0 = 0;
     int total1 = 0;
@@ -44,7 +24,8 @@ Outcome OutcomeOf(const CGame& game) {
 } // namespace
 
 void StartMatch(CGame& game, int level, int rounds) {
-    game.NewMatch(level, rounds);
+    // Every round is dealt the test seeds, so the match's own seed plays no part.
+    game.NewMatch(level, rounds, 0);
     StartNextRound(game);
 }
 
@@ -55,13 +36,11 @@ void StartNextRound(CGame& game) {
 }
 
 bool PlaceChoice(CGame& game, unsigned choice) {
-    const std::vector<Move> moves = LegalMoves(game);
+    const std::vector<Move> moves = game.LegalMoves();
     if (moves.empty()) {
         return false;
     }
-    const Move move = moves[choice % moves.size()];
-    g_heldNumber = move.number;
-    return game.Place(SquareCentreX(move.col), SquareCentreY(move.row));
+    return game.PlaceOn(moves[choice % moves.size()]);
 }
 
 bool PlaceFirstLegal(CGame& game) {

@@ -93,6 +93,9 @@ TEST_F(RoundEndPresentationTest, LastRoundEndsOnTheResultPictures) {
 struct BoxCase {
     const char* name;
     Outcome outcome;
+    // The match's own level and rounds, played without undo and navigation.
+    int matchLevel;
+    int matchRounds;
     // The settings a cancelled New Game box leaves before the repaint.
     int level;
     int rounds;
@@ -101,12 +104,16 @@ struct BoxCase {
     bool earnsBox;
 };
 
+void PrintTo(const BoxCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class ResultBoxTest : public RoundEndPresentationTest,
                       public ::testing::WithParamInterface<BoxCase> {};
 
 TEST_P(ResultBoxTest, OpensOnlyAfterAQualifyingMatch) {
     const BoxCase& c = GetParam();
-    PlayMatchEndingIn(4, 4, 0, 0, c.outcome);
+    PlayMatchEndingIn(c.matchLevel, c.matchRounds, 0, 0, c.outcome);
     ChooseNewGame(c.level, c.rounds, c.undo, c.navi, IDCANCEL);
     Draw();
     int total0 = 0;
@@ -127,13 +134,17 @@ TEST_P(ResultBoxTest, OpensOnlyAfterAQualifyingMatch) {
 
 INSTANTIATE_TEST_SUITE_P(
     Conditions, ResultBoxTest,
-    ::testing::Values(BoxCase{"won", Outcome::Side0Wins, 4, 4, 0, 0, true},
-                      BoxCase{"drawn", Outcome::Tie, 4, 4, 0, 0, true},
-                      BoxCase{"lost", Outcome::Side1Wins, 4, 4, 0, 0, false},
-                      BoxCase{"undoOn", Outcome::Side0Wins, 4, 4, 1, 0, false},
-                      BoxCase{"navigationOn", Outcome::Side0Wins, 4, 4, 0, 1, false},
-                      BoxCase{"levelBelowFour", Outcome::Side0Wins, 3, 4, 0, 0, false},
-                      BoxCase{"fewerRounds", Outcome::Side0Wins, 4, 3, 0, 0, false}),
+    ::testing::Values(
+        BoxCase{"won", Outcome::Side0Wins, 4, 4, 4, 4, 0, 0, true},
+        BoxCase{"drawn", Outcome::Tie, 4, 4, 4, 4, 0, 0, true},
+        BoxCase{"lost", Outcome::Side1Wins, 4, 4, 4, 4, 0, 0, false},
+        BoxCase{"undoOn", Outcome::Side0Wins, 4, 4, 4, 4, 1, 0, false},
+        BoxCase{"navigationOn", Outcome::Side0Wins, 4, 4, 4, 4, 0, 1, false},
+        BoxCase{"matchBelowLevelFour", Outcome::Side0Wins, 3, 4, 4, 4, 0, 0, false},
+        BoxCase{"matchOfFewerRounds", Outcome::Side0Wins, 4, 3, 4, 4, 0, 0, false},
+        // Level and rounds are the match's: a cancelled box can neither spoil nor earn it.
+        BoxCase{"cancelledLowerLevel", Outcome::Side0Wins, 4, 4, 1, 1, 0, 0, true},
+        BoxCase{"cancelledHighestLevel", Outcome::Side0Wins, 1, 1, 4, 4, 0, 0, false}),
     [](const ::testing::TestParamInfo<BoxCase>& info) { return std::string(info.param.name); });
 
 TEST_F(RoundEndPresentationTest, FinishAnimationEndsOnTheFullSizedTextAtTheDropPoint) {

@@ -292,6 +292,10 @@ struct RoundEndCase {
     std::vector<ScrollAt> scrolls;
 };
 
+void PrintTo(const RoundEndCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 bool InsideAScroll(const std::vector<ScrollAt>& scrolls, int x, int y) {
     for (const ScrollAt& at : scrolls) {
         if (at.left <= x && x < at.left + 120 && 74 <= y && y < 254) {

@@ -16,7 +16,9 @@ void ViewTest::SetUp() {
     std::fill(std::begin(g_tray), std::end(g_tray), 0);
     g_heldNumber = 0;
     ASSERT_TRUE(folder.isValid());
-    ViewServices services{sound, Pictures(), [this] { return folder.path().toStdString(); }, [] {}};
+    ViewServices services{sound, clock, Pictures(), [this] { return folder.path().toStdString(); },
+                          [] {}};
+    services.matchSeed = [] { return 1u; };
     services.runNewGame = [this](int& level, int& rounds, int& undo, int& navi) {
         if (boxEdits) {
             boxEdits(level, rounds, undo, navi);
@@ -70,21 +72,12 @@ void ViewTest::Drop(int number, int col, int row) {
 }
 
 bool ViewTest::DropChoice(unsigned choice) {
-    std::vector<std::array<int, 3>> moves;
-    for (int k = 0; g_tray[k] != kEndMark; ++k) {
-        for (int row = 0; row < kBoardSize; ++row) {
-            for (int col = 0; col < kBoardSize; ++col) {
-                if (view->Game().CanDrop(col, row, g_tray[k])) {
-                    moves.push_back({g_tray[k], col, row});
-                }
-            }
-        }
-    }
+    const std::vector<Move> moves = view->Game().LegalMoves();
     if (moves.empty()) {
         return false;
     }
-    const auto& move = moves[choice % moves.size()];
-    Drop(move[0], move[1], move[2]);
+    const Move& move = moves[choice % moves.size()];
+    Drop(move.number, move.col, move.row);
     return true;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CKazuroView.h"
+#include "Clock.h"
 #include "CommandTable.h"
 #include "SceneProbe.h"
 #include "SoundService.h"
@@ -9,6 +10,7 @@
 
 #include <QTemporaryDir>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,6 +32,24 @@ public:
     std::function<void(int)> onPlay;
 };
 
+// Time that passes only while the view sleeps. Every pause is recorded, and onSleep sees the
+// window as the pause begins: what the view shows for that time.
+class RecordingClock : public Clock {
+public:
+    std::int64_t NowMs() override { return now; }
+    void Sleep(int ms) override {
+        if (onSleep) {
+            onSleep(ms);
+        }
+        pauses.push_back(ms);
+        now += ms;
+    }
+
+    std::int64_t now = 0;
+    std::vector<int> pauses;
+    std::function<void(int)> onSleep;
+};
+
 class ViewTest : public SceneTest {
 protected:
     void SetUp() override;
@@ -49,6 +69,7 @@ protected:
 
     QTemporaryDir folder;
     CueRecorder sound;
+    RecordingClock clock;
     Window window{328, 346};
     CommandTable commands;
     std::function<void(int&, int&, int&, int&)> boxEdits;

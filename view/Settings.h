@@ -1,0 +1,20 @@
+// The six settings the view keeps between runs, with their defaults.
+#pragma once
+
+#include "MatchLimits.h"
+
+// The animation qualities: frames per fifth of an animation (Draft, Normal, Proof).
+inline constexpr int kAnimeDraft = 5;
+inline constexpr int kAnimeNormal = 10;
+inline constexpr int kAnimeProof = 15;
+
+struct Settings {
+    int anime = kAnimeNormal;
+    int sound = 1;
+    // The computer level for the next match; kTwoPersons for two persons.
+    int level = kMinLevel;
+    int rounds = kMaxRounds;
+    int undo = 1;
+    int navi = 1;
+    friend bool operator==(const Settings&, const Settings&) = default;
+};
