@@ -27,6 +27,10 @@ int Canvas::Octaves(int octavesAtScaleOne) const {
     return octavesAtScaleOne + static_cast<int>(std::ceil(std::log2(m_scale)));
 }
 
+void Canvas::UseGrid(QPainter& painter) const {
+    painter.scale(m_scale, m_scale);
+}
+
 void Canvas::Frame(const QRect& outline, const QColor& colour) {
     const QRect edge = Device(outline);
     const int w = m_scale;

@@ -6,6 +6,8 @@
 #include <QRect>
 #include <QSize>
 
+class QPainter;
+
 class Canvas {
 public:
     // An opaque canvas of the 1x size times scale.
@@ -27,6 +29,9 @@ public:
     // How many octaves of noise reach, at this scale, as close to the device pixel as the given
     // octaves reach at scale 1: fibres finer than a 1x pixel show at the finer scales.
     int Octaves(int octavesAtScaleOne) const;
+    // Gives the painter the coordinates of the 1x grid, so that the shapes it draws in them are
+    // drawn at the canvas's resolution.
+    void UseGrid(QPainter& painter) const;
     // Paints the border pixels of a 1x rectangle (its edges included) one 1x pixel wide.
     void Frame(const QRect& outline, const QColor& colour);
 

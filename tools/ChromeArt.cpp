@@ -211,7 +211,7 @@ void DrawBook(QPainter& painter) {
 void DrawButton(Canvas& strip, int slot, void (*draw)(QPainter&)) {
     QPainter painter(&strip.Image());
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(strip.Scale(), strip.Scale());
+    strip.UseGrid(painter);
     painter.translate(slot * kButtonWidth, 0);
     painter.setClipRect(QRectF(0, 0, kButtonWidth, kButtonHeight));
     draw(painter);

@@ -55,11 +55,6 @@ void PaintPaper(Canvas& canvas, std::uint64_t seed) {
     Materials::Groove(canvas, kPaper, 1, 0.25);
 }
 
-// A painter whose coordinates are the 1x grid, for shapes drawn at the canvas's resolution.
-void OnGrid(QPainter& painter, const Canvas& canvas) {
-    painter.scale(canvas.Scale(), canvas.Scale());
-}
-
 // Glyph set as one path and fitted, by its own ink, into the box.
 QPainterPath FittedText(const QString& text, const QFont& font, const QRectF& box) {
     QPainterPath path;
@@ -106,7 +101,7 @@ void PaintWord(Canvas& canvas, const QString& word) {
 // A small square seal in vermilion with a pale cross-hatched mark, pressed beside the character.
 void PaintSeal(Canvas& canvas) {
     QPainter painter(&canvas.Image());
-    OnGrid(painter, canvas);
+    canvas.UseGrid(painter);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF seal(95, 118, 11, 13);
     painter.setPen(Qt::NoPen);
@@ -167,7 +162,7 @@ Canvas RoundEmblem(const Canvas& background, int left, int top) {
     painter.setBrush(QColor(250, 246, 226));
     painter.drawPath(word);
 
-    OnGrid(painter, canvas);
+    canvas.UseGrid(painter);
     const QPointF centre(17, 29.5);
     const QPainterPath flower = Flower(centre, 6.0, 14.3);
     painter.setBrush(QColor(10, 40, 14, 140));

@@ -24,16 +24,11 @@ const QColor kVermilion(200, 52, 34);
 
 const QRect kTitle(0, 0, kTitleWidth, kTitleHeight);
 
-// A painter whose coordinates are the 1x grid, for shapes drawn at the canvas's resolution.
-void OnGrid(QPainter& painter, const Canvas& canvas) {
-    painter.scale(canvas.Scale(), canvas.Scale());
-}
-
 void PaintGround(Canvas& canvas) {
     Materials::PaintMat(canvas, kTitle, QColor(34, 62, 34), 23);
     {
         QPainter painter(&canvas.Image());
-        OnGrid(painter, canvas);
+        canvas.UseGrid(painter);
         QLinearGradient dusk(0, 0, 0, kTitleHeight);
         dusk.setColorAt(0, QColor(0, 0, 0, 40));
         dusk.setColorAt(0.5, QColor(0, 0, 0, 0));
@@ -74,7 +69,7 @@ void PaintName(Canvas& canvas) {
     painter.setBrush(gilt);
     painter.setPen(QPen(QColor(90, 60, 20), 0.6 * s));
     painter.drawPath(name);
-    OnGrid(painter, canvas);
+    canvas.UseGrid(painter);
     painter.setPen(QPen(kGold, 1));
     painter.drawLine(QPointF(22, 56.5), QPointF(52, 56.5));
     painter.drawLine(QPointF(68, 56.5), QPointF(98, 56.5));
@@ -87,7 +82,7 @@ void PaintName(Canvas& canvas) {
 // An open brush circle: a loaded brush that starts blunt and runs dry into separate bristles.
 void PaintBrushCircle(Canvas& canvas, QPointF centre, double radius) {
     QPainter painter(&canvas.Image());
-    OnGrid(painter, canvas);
+    canvas.UseGrid(painter);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     const ValueNoise dry(41);
