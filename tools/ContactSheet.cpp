@@ -10,10 +10,10 @@
 #include "ResourceTable.h"
 #include "SceneGeometry.h"
 #include "Surface.h"
+#include "ToolApplication.h"
 #include "Tray.h"
 
 #include <QDir>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -231,12 +231,9 @@ std::optional<QImage> PictureSheet() {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT_DIR\n", argv[0]);
+    const ToolApplication app(argc, argv);
+    const QString folder = app.Argument("OUTPUT_DIR");
+    if (folder.isEmpty()) {
         return 2;
     }
     CPictureSet pictures;
@@ -245,11 +242,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "pictures missing\n");
         return 1;
     }
-    const QDir out(QString::fromLocal8Bit(argv[1]));
+    const QDir out(folder);
     const QString sheetPath = out.filePath(QStringLiteral("contact-sheet.png"));
     const QString scenePath = out.filePath(QStringLiteral("contact-scenes.png"));
     if (!sheet->save(sheetPath) || !SceneSheet(Scenes(pictures)).save(scenePath)) {
-        std::fprintf(stderr, "cannot write into %s\n", argv[1]);
+        std::fprintf(stderr, "cannot write into %s\n", qPrintable(folder));
         return 1;
     }
     std::printf("%s\n%s\n", qPrintable(sheetPath), qPrintable(scenePath));

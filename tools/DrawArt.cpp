@@ -7,10 +7,10 @@
 #include "ResourceTable.h"
 #include "ScrollArt.h"
 #include "TitleArt.h"
+#include "ToolApplication.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QImage>
 
 #include <cstdio>
@@ -95,18 +95,15 @@ bool DrawIcons(const QDir& res) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s RESOURCE_DIR\n", argv[0]);
+    const ToolApplication app(argc, argv);
+    const QString folder = app.Argument("RESOURCE_DIR");
+    if (folder.isEmpty()) {
         return 2;
     }
     if (!ArtFonts::Load()) {
         return 1;
     }
-    const QDir res(QString::fromLocal8Bit(argv[1]));
+    const QDir res(folder);
     bool ok = true;
     for (int scale : kPictureScales) {
         ok = DrawPictures(res, scale) && ok;

@@ -1,10 +1,10 @@
 // Writes the program's icon as a scalable drawing, painted by the same strokes as its pictures.
 #include "ArtFonts.h"
 #include "ChromeArt.h"
+#include "ToolApplication.h"
 
 #include <QBuffer>
 #include <QFile>
-#include <QGuiApplication>
 #include <QPainter>
 #include <QSvgGenerator>
 
@@ -34,21 +34,18 @@ QByteArray Drawing() {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s SVG_FILE\n", argv[0]);
+    const ToolApplication app(argc, argv);
+    const QString path = app.Argument("SVG_FILE");
+    if (path.isEmpty()) {
         return 2;
     }
     if (!ArtFonts::Load()) {
         return 1;
     }
-    QFile file(QString::fromLocal8Bit(argv[1]));
+    QFile file(path);
     const QByteArray drawing = Drawing();
     if (!file.open(QIODevice::WriteOnly) || file.write(drawing) != drawing.size()) {
-        std::fprintf(stderr, "cannot write %s\n", argv[1]);
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         return 1;
     }
     return 0;
