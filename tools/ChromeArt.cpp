@@ -221,6 +221,8 @@ void DrawButton(Canvas& strip, int slot, void (*draw)(QPainter&)) {
 
 Canvas ToolbarStrip(int scale) {
     Canvas strip(QSize(kButtonWidth * kButtonCount, kButtonHeight), scale);
+    // At 1x the maps are the buttons, hinted to whole pixels by hand; finer pixels draw the
+    // outlines that follow them.
     if (scale == 1) {
         PutButton(strip.Image(), 0, kNew);
         PutButton(strip.Image(), 1, kReset);
