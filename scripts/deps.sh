@@ -9,7 +9,7 @@ packages=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
 case "${1:-}" in
     test) packages+=(xvfb xauth xdotool imagemagick x11-apps pulseaudio pulseaudio-utils sox
                    clang-format) ;;
-    art) packages+=(fonts-aoyagi-kouzan-t) ;;
+    art) packages+=(fonts-aoyagi-kouzan-t qt6-svg-dev) ;;
 esac
 
 missing=()
