@@ -35,7 +35,8 @@ AppServices DefaultAppServices() {
     return services;
 }
 
-CKazuroApp::CKazuroApp(AppServices services) : m_services(std::move(services)) {}
+CKazuroApp::CKazuroApp(AppServices services, StartupOptions startup)
+    : m_services(std::move(services)), m_startup(startup) {}
 
 // The main window, and with it the view, goes before the pictures it draws with.
 CKazuroApp::~CKazuroApp() {
