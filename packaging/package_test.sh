@@ -5,6 +5,8 @@
 # sound), and the installed engine plays the README's session. Needs root (debootstrap,
 # chroot, mounts); all mounts live in a mount namespace of their own, so none outlives the test.
 #   package_test.sh DEB WORK_FOLDER
+# The root that debootstrap made first is kept in WORK_FOLDER and unpacked afresh by later runs;
+# KAZURO_DEBIAN_MIRROR names another Debian mirror to fetch it from.
 set -u
 if [ -z "${KAZURO_PACKAGE_TEST_NAMESPACE:-}" ]; then
     [ "$(id -u)" -eq 0 ] || { echo "FAIL: the package test needs root" >&2; exit 1; }
@@ -81,6 +83,26 @@ SCRIPT
     chmod +x "$PROGRAM"
 }
 
+# The desktop's files: the menu entry, the software-centre entry, the manual pages, and the
+# icon in every size that res/icon holds.
+check_desktop_files() {
+    local file icon size
+    for file in share/applications/kazuro.desktop share/metainfo/org.example.kazuro.metainfo.xml \
+        share/man/man6/kazuro.6.gz share/man/man6/kazuro-engine.6.gz; do
+        [ -s "$ROOT/usr/$file" ] || fail "the package installed no /usr/$file"
+    done
+    for icon in "$SOURCE"/res/icon/128-*.png; do
+        size=${icon##*/128-}
+        size=${size%.png}
+        cmp -s "$icon" "$ROOT/usr/share/icons/hicolor/${size}x$size/apps/kazuro.png" ||
+            fail "the package has no icon of $size pixels"
+    done
+    if [ -f "$SOURCE/res/icon/kazuro.svg" ]; then
+        cmp -s "$SOURCE/res/icon/kazuro.svg" "$ROOT/usr/share/icons/hicolor/scalable/apps/kazuro.svg" ||
+            fail "the package has no scalable icon"
+    fi
+}
+
 # The fonts the game asks for by name came with the package.
 check_fonts() {
     local family found
@@ -125,6 +147,7 @@ make_root
 step "installing $(basename "$DEB")"
 install_package
 step "starting the installed game"
+check_desktop_files
 check_fonts
 check_version
 check_game
