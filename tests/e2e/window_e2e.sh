@@ -9,15 +9,9 @@ SHOTS=${2:-}
 start_xvfb
 no_pulse
 home="$SCRATCH/home"
-mkdir -p "$home" "$SCRATCH/bin"
+mkdir -p "$home"
 export HOME="$home"
-# A launcher of our own, first on the path, records what it is asked to open.
-cat >"$SCRATCH/bin/xdg-open" <<SCRIPT
-#!/bin/sh
-echo "\$1" >> "$SCRATCH/opened"
-SCRIPT
-chmod +x "$SCRATCH/bin/xdg-open"
-export PATH="$SCRATCH/bin:$PATH"
+record_launcher
 
 game="$SCRATCH/game"
 mkdir -p "$game"
@@ -25,19 +19,9 @@ printf 'anime=15\nsound=0\nlevel=3\nround=2\nundo=0\nnavi=1' >"$game/kazuro.ini"
 
 start_program "$game"
 sleep 0.5
-import -window root "$SCRATCH/window.png"
+check_scene_drawn
 [ -n "$SHOTS" ] && cp "$SCRATCH/window.png" "$SHOTS/window.png"
-eval "$(xdotool getwindowgeometry --shell "$WID")"
-[ "$WIDTH" -eq 328 ] || fail "the window is $WIDTH pixels wide, not 328"
-# The scene's background, not the black of an undrawn window, shows below menu and toolbar.
-colours=$(convert "$SCRATCH/window.png" -crop "328x300+$X+$((Y + 50))" +repage -format %k info:)
-[ "$colours" -gt 50 ] || fail "the scene shows only $colours colours"
-
-menu_keys alt+h i Return
-sleep 0.5
-[ -f "$SCRATCH/opened" ] || fail "the introduction opened nothing"
-grep -qx "file://$(dirname "$PROGRAM")/help.html" "$SCRATCH/opened" ||
-    fail "the introduction opened $(cat "$SCRATCH/opened")"
+check_introduction_opens "$(dirname "$PROGRAM")/help.html"
 
 menu_keys alt+g x
 wait_program_end
