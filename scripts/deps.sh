@@ -8,7 +8,7 @@ packages=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           qt6-base-dev qt6-multimedia-dev libgl-dev fonts-dejavu-core fonts-dejavu-extra
           fonts-droid-fallback xdg-utils)
 case "${1:-}" in
-    test) packages+=(xvfb xauth xdotool imagemagick x11-apps pulseaudio pulseaudio-utils sox
+    test) packages+=(xvfb xauth xdotool xclip imagemagick x11-apps pulseaudio pulseaudio-utils sox
                      man-db appstream desktop-file-utils dpkg-dev debootstrap clang-format) ;;
     package) packages+=(dpkg-dev) ;;
     art) packages+=(fonts-aoyagi-kouzan-t qt6-svg-dev) ;;

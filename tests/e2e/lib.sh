@@ -101,9 +101,12 @@ no_pulse() {
     export PULSE_SERVER="unix:$SCRATCH/no-such-socket"
 }
 
-# Starts the program in folder $1 and waits for its main window; sets APP and WID.
+# Starts the program in folder $1, with the arguments after it, and waits for its main window;
+# sets APP and WID.
 start_program() {
-    (cd "$1" && exec "$PROGRAM") >"$SCRATCH/program.log" 2>&1 &
+    local folder=$1
+    shift
+    (cd "$folder" && exec "$PROGRAM" "$@") >"$SCRATCH/program.log" 2>&1 &
     APP=$!
     PIDS+=($APP)
     WID=$(timeout 20 xdotool search --sync --onlyvisible --name '^Kazuro$' 2>/dev/null | head -1)

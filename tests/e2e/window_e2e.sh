@@ -23,6 +23,41 @@ check_scene_drawn
 [ -n "$SHOTS" ] && cp "$SCRATCH/window.png" "$SHOTS/window.png"
 check_introduction_opens "$(dirname "$PROGRAM")/help.html"
 
+# The window manager's hints: function and decoration bits of _MOTIF_WM_HINTS for window $1.
+motif_hints() {
+    xprop -id "$1" _MOTIF_WM_HINTS | sed 's/.*= //; s/,//g'
+}
+# Maximise is function bit 0x10 and decoration bit 0x40; minimise 0x08 and 0x20.
+read -r _ functions decorations _ <<<"$(motif_hints "$WID")"
+((functions & 0x10 || decorations & 0x40)) && fail "the fixed-size window offers a maximise button"
+((functions & 0x08)) || fail "the window offers no minimise button"
+menu_keys alt+g n
+box=$(xdotool search --sync --onlyvisible --name '^New Game$' | head -1)
+read -r _ functions decorations _ <<<"$(motif_hints "$box")"
+((functions & 0x18 || decorations & 0x60)) && fail "the New Game box offers minimise or maximise"
+xdotool key Escape
+sleep 0.3
+
+# The toolbar dragged out by its handle floats; the window loses its height and still shows the
+# whole scene, pixel for pixel.
+eval "$(xdotool getwindowgeometry --shell "$WID")"
+docked_height=$HEIGHT
+import -window root "$SCRATCH/docked.png"
+convert "$SCRATCH/docked.png" -crop "328x346+$X+$((Y + HEIGHT - 346))" +repage "$SCRATCH/scene-docked.png"
+xdotool mousemove --sync $((X + 6)) $((Y + HEIGHT - 346 - 16)) mousedown 1
+for step in $(seq 1 30); do
+    xdotool mousemove --sync $((X + 6 + 15 * step)) $((Y + HEIGHT - 346 - 16 + 15 * step))
+    sleep 0.02
+done
+xdotool mouseup 1
+sleep 0.8
+eval "$(xdotool getwindowgeometry --shell "$WID")"
+[ "$HEIGHT" -lt "$docked_height" ] || fail "the window kept its height with the toolbar floated"
+import -window root "$SCRATCH/floated.png"
+convert "$SCRATCH/floated.png" -crop "328x346+$X+$((Y + HEIGHT - 346))" +repage "$SCRATCH/scene-floated.png"
+differing=$(compare -metric AE "$SCRATCH/scene-docked.png" "$SCRATCH/scene-floated.png" null: 2>&1)
+[ "$differing" = 0 ] || fail "with the toolbar floated the scene differs in $differing pixels"
+
 menu_keys alt+g x
 wait_program_end
 
