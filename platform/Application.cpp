@@ -5,7 +5,10 @@
 #include <QFont>
 
 struct Application::Impl {
-    Impl(int& argc, char** argv) : app(argc, argv) {}
+    Impl(int& argc, char** argv) : argc(argc), argv(argv), app(argc, argv) {}
+    // QApplication removes its own options from these, in place.
+    int& argc;
+    char** argv;
     QApplication app;
 };
 
@@ -24,6 +27,12 @@ Application::Application(int& argc, char** argv, const std::string& title)
 }
 
 Application::~Application() = default;
+
+// Read from argv itself rather than QCoreApplication::arguments(), so that every byte of an
+// argument stays as it was given, whatever the locale's encoding.
+std::vector<std::string> Application::Arguments() const {
+    return {m_impl->argv + 1, m_impl->argv + m_impl->argc};
+}
 
 std::string Application::Title() {
     return QCoreApplication::applicationName().toStdString();

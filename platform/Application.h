@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class Application {
 public:
@@ -12,6 +13,9 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
+    // The arguments after the program's name that Qt left, once it took its own options
+    // (-platform, -display and the like) out of the command line.
+    std::vector<std::string> Arguments() const;
     // The application's title, which captions message boxes.
     static std::string Title();
     // Runs the message loop until the main window closes; gives the exit code.

@@ -170,6 +170,8 @@ QWidget* Dialog::Impl::MakeText(const DialogControl& control) {
                         (control.flags.contains(u"vcenter") ? Qt::AlignVCenter : Qt::AlignTop));
     // A left-aligned static text breaks its lines at words, as the classic one does.
     label->setWordWrap(!centred);
+    if (control.flags.contains(u"selectable"))
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     return label;
 }
 

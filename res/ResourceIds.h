@@ -27,5 +27,9 @@ inline constexpr int kFinishWave = 137;
 inline constexpr int kOpeningWave = 140;
 inline constexpr int kResultWave = 143;
 
-// The edge lengths, in pixels, of the icon's pictures.
-inline constexpr int kIconSizes[] = {16, 32, 48, 64, 128, 256};
+// Every picture is drawn at each of these multiples of the scene's pixel grid: 1 for the scene's
+// own pixels, 2 and 3 for screens with two or three device pixels to each of them.
+inline constexpr int kPictureScales[] = {1, 2, 3};
+
+// The edge lengths, in pixels, of the icon's pictures: the usual sizes of a desktop's icon theme.
+inline constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 96, 128, 256, 512};

@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building Kazuro needs ("test": and testing it; "art": and
-# redrawing its artwork), only those that are missing, through sudo when not run as root.
+# Installs the Debian packages that building Kazuro needs ("test": and testing it, its package
+# included; "package": and making its package; "art": and redrawing its artwork), only those
+# that are missing, through sudo when not run as root.
 set -euo pipefail
 
 packages=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           qt6-base-dev qt6-multimedia-dev libgl-dev fonts-dejavu-core fonts-dejavu-extra
           fonts-droid-fallback xdg-utils)
 case "${1:-}" in
-    test) packages+=(xvfb xauth xdotool imagemagick x11-apps pulseaudio pulseaudio-utils sox
-                   clang-format clang libclang-rt-14-dev) ;;
-    art) packages+=(fonts-aoyagi-kouzan-t) ;;
+    test) packages+=(xvfb xauth xdotool xclip imagemagick x11-apps pulseaudio pulseaudio-utils sox
+                     man-db appstream desktop-file-utils dpkg-dev debootstrap clang-format
+                     clang libclang-rt-14-dev) ;;
+    package) packages+=(dpkg-dev) ;;
+    art) packages+=(fonts-aoyagi-kouzan-t qt6-svg-dev) ;;
 esac
 
 missing=()

@@ -29,7 +29,13 @@ AppServices DefaultAppServices() {
     return services;
 }
 
-CKazuroApp::CKazuroApp(AppServices services) : m_services(std::move(services)) {}
+CKazuroApp::CKazuroApp(AppServices services, StartupOptions startup)
+    : m_services(std::move(services)), m_startup(startup) {
+    // A given seed replays the run's deals: the first match draws from it, each later match
+    // from the next number.
+    if (m_startup.seed)
+        m_services.matchSeed = [next = *m_startup.seed]() mutable { return next++; };
+}
 
 // The main window, and with it the view, goes before the pictures it draws with.
 CKazuroApp::~CKazuroApp() {

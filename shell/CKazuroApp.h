@@ -7,6 +7,7 @@
 #include "CSeedSource.h"
 #include "CommandTable.h"
 #include "SoundService.h"
+#include "StartupOptions.h"
 #include "SystemClock.h"
 
 #include <functional>
@@ -36,7 +37,7 @@ AppServices DefaultAppServices();
 
 class CKazuroApp {
 public:
-    explicit CKazuroApp(AppServices services);
+    explicit CKazuroApp(AppServices services, StartupOptions startup = {});
     ~CKazuroApp();
     CKazuroApp(const CKazuroApp&) = delete;
     CKazuroApp& operator=(const CKazuroApp&) = delete;
@@ -51,9 +52,12 @@ public:
 
     CMainFrame* MainFrame() { return m_pMainFrame.get(); }
     CommandTable& Commands() { return m_commands; }
+    // What the command line chose for this run.
+    const StartupOptions& Startup() const { return m_startup; }
 
 private:
     AppServices m_services;
+    StartupOptions m_startup;
     CPictureSet m_pictures;
     CommandTable m_commands;
     CKazuroDoc m_document;

@@ -2,7 +2,6 @@
 #include "ArtFonts.h"
 
 #include <QFontDatabase>
-#include <QFontMetrics>
 #include <QStringList>
 
 #include <cstdio>
@@ -60,17 +59,4 @@ QFont ArtFonts::Serif(int pixelSize, bool bold) {
 
 QFont ArtFonts::Brush(int pixelSize) {
     return Face(g_brush, pixelSize, false);
-}
-
-QFont ArtFonts::SansForCell(int cellHeight, bool italic) {
-    QFont font = Sans(cellHeight);
-    font.setItalic(italic);
-    for (int px = cellHeight; px > 1; --px) {
-        font.setPixelSize(px);
-        const QFontMetrics metrics(font);
-        if (metrics.ascent() + metrics.descent() <= cellHeight) {
-            break;
-        }
-    }
-    return font;
 }

@@ -12,6 +12,4 @@ public:
     static QFont Sans(int pixelSize, bool bold = true);
     static QFont Serif(int pixelSize, bool bold = true);
     static QFont Brush(int pixelSize);
-    // The largest bold sans face whose ascent + descent fits the cell height, as the game picks it.
-    static QFont SansForCell(int cellHeight, bool italic = false);
 };

@@ -26,123 +26,134 @@ const int kTrayRows = 8;
 const QColor kInk(46, 28, 14);
 
 // A plank whose grain runs down the picture rather than across it.
-QImage UprightWood(QSize size, const QColor& dark, const QColor& light, std::uint64_t seed,
-                   double rings) {
-    QImage across(size.height(), size.width(), QImage::Format_RGB32);
-    Materials::PaintWood(across, across.rect(), dark, light, seed, rings);
-    return across.transformed(QTransform().rotate(90));
+Canvas UprightWood(QSize size, int scale, const QColor& dark, const QColor& light,
+                   std::uint64_t seed, double rings) {
+    Canvas across(size.transposed(), scale);
+    Materials::PaintWood(across, QRect(QPoint(0, 0), size.transposed()), dark, light, seed, rings);
+    return {across.Image().transformed(QTransform().rotate(90)), scale};
 }
 
-void PaintTrayPanel(QImage& image) {
-    Materials::CastShadow(image, kTrayPanel, 3, 4, 0.45);
-    const QImage walnut =
-        UprightWood(kTrayPanel.size(), QColor(50, 29, 17), QColor(112, 70, 40), 31, 0.07);
-    QPainter(&image).drawImage(kTrayPanel.topLeft(), walnut);
-    Materials::Bevel(image, kTrayPanel, 3, 0.28);
-    Materials::Bevel(image, kTrayPanel.adjusted(4, 4, -4, -4), 1, -0.25);
+// Lays a separately painted piece onto the canvas with its top-left at a 1x point.
+void Lay(Canvas& canvas, QPoint at, const Canvas& piece) {
+    QPainter(&canvas.Image()).drawImage(at * canvas.Scale(), piece.Image());
+}
+
+void PaintTrayPanel(Canvas& canvas) {
+    Materials::CastShadow(canvas, kTrayPanel, 3, 4, 0.45);
+    Lay(canvas, kTrayPanel.topLeft(),
+        UprightWood(kTrayPanel.size(), canvas.Scale(), QColor(50, 29, 17), QColor(112, 70, 40), 31,
+                    0.07));
+    Materials::Bevel(canvas, kTrayPanel, 3, 0.28);
+    Materials::Bevel(canvas, kTrayPanel.adjusted(4, 4, -4, -4), 1, -0.25);
     for (int row = 0; row < kTrayRows; ++row) {
         for (int left : kTraySlotLeft) {
             const QRect slot(left, kTraySlotTop + kSquarePitch * row, kTileSize, kTileSize);
-            Materials::Groove(image, slot, 3, 0.5);
+            Materials::Groove(canvas, slot, 3, 0.5);
         }
     }
 }
 
-void PaintBoard(QImage& image) {
-    Materials::CastShadow(image, kBoard, 3, 4, 0.45);
-    QImage wood(kBoard.size(), QImage::Format_RGB32);
-    Materials::PaintWood(wood, wood.rect(), QColor(168, 112, 58), QColor(226, 176, 108), 47, 0.045);
-    QPainter(&image).drawImage(kBoard.topLeft(), wood);
-    Materials::Bevel(image, kBoard, 2, 0.35);
+void PaintBoard(Canvas& canvas) {
+    Materials::CastShadow(canvas, kBoard, 3, 4, 0.45);
+    Canvas wood(kBoard.size(), canvas.Scale());
+    Materials::PaintWood(wood, QRect(QPoint(0, 0), kBoard.size()), QColor(168, 112, 58),
+                         QColor(226, 176, 108), 47, 0.045);
+    Lay(canvas, kBoard.topLeft(), wood);
+    Materials::Bevel(canvas, kBoard, 2, 0.35);
     for (int row = 0; row < kBoardSize; ++row) {
         for (int col = 0; col < kBoardSize; ++col) {
             const QRect square(SquareLeft(col), SquareTop(row), kTileSize, kTileSize);
-            Materials::Groove(image, square, 2, 0.42);
+            Materials::Groove(canvas, square, 2, 0.42);
         }
     }
 }
 
 // A tile of boxwood (or, for the blocker, darker stained wood) with a raised, outlined edge.
-QImage TileBlank(int index, const QColor& dark, const QColor& light) {
-    QImage tile(kTileSize, kTileSize, QImage::Format_RGB32);
-    Materials::PaintWood(tile, tile.rect(), dark, light, 100 + index, 0.11);
-    Materials::Bevel(tile, tile.rect().adjusted(1, 1, -1, -1), 2, 0.38);
-    QPainter painter(&tile);
-    painter.setPen(Materials::Mix(dark, QColor(40, 20, 5), 0.55));
-    painter.drawRect(tile.rect().adjusted(0, 0, -1, -1));
+Canvas TileBlank(int index, int scale, const QColor& dark, const QColor& light) {
+    const QRect face(0, 0, kTileSize, kTileSize);
+    Canvas tile(face.size(), scale);
+    Materials::PaintWood(tile, face, dark, light, 100 + index, 0.11);
+    Materials::Bevel(tile, face.adjusted(1, 1, -1, -1), 2, 0.38);
+    tile.Frame(face, Materials::Mix(dark, QColor(40, 20, 5), 0.55));
     return tile;
 }
 
-// Ink pressed into the wood: a pale rim below and right of the mark, the mark itself dark.
-void PressInk(QImage& tile, const QPainterPath& mark, const QColor& ink) {
-    QPainter painter(&tile);
+// Ink pressed into the wood: a pale rim below and right of the mark, the mark itself dark. The
+// mark is in device pixels.
+void PressInk(Canvas& tile, const QPainterPath& mark, const QColor& ink) {
+    const int s = tile.Scale();
+    QPainter painter(&tile.Image());
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(255, 244, 215, 150));
-    painter.drawPath(mark.translated(0.7, 0.8));
+    painter.drawPath(mark.translated(0.7 * s, 0.8 * s));
     painter.setBrush(ink);
     painter.drawPath(mark);
 }
 
-// One size for every number: the largest whose widest two-digit number fits the tile's face.
-QFont NumberFont() {
-    for (int px = 22;; --px) {
+// One size for every number: the largest pixel size, at the tile's scale, whose widest two-digit
+// number fits the tile's face.
+QFont NumberFont(int scale) {
+    for (int px = 22 * scale;; --px) {
         const QFont font = ArtFonts::Sans(px);
         QPainterPath widest;
         widest.addText(0, 0, font, QStringLiteral("20"));
-        if (widest.boundingRect().width() <= 23.5 || px <= 10) {
+        if (widest.boundingRect().width() <= 23.5 * scale || px <= 10 * scale) {
             return font;
         }
     }
 }
 
-QPainterPath NumberMark(int number) {
-    static const QFont font = NumberFont();
+// The number centred on the tile in device pixels: across to the half pixel, down to the pixel,
+// so that the digits' edges land alike on every tile.
+QPainterPath NumberMark(int number, int scale) {
+    const QFont font = NumberFont(scale);
     QPainterPath path;
     path.addText(0, 0, font, QString::number(number));
     QPainterPath digits;
     digits.addText(0, 0, font, QStringLiteral("0"));
     const QRectF box = path.boundingRect();
     const QRectF height = digits.boundingRect();
-    const double dx = kTileSize / 2.0 - box.center().x();
-    const double dy = kTileSize / 2.0 - height.center().y();
+    const double dx = kTileSize * scale / 2.0 - box.center().x();
+    const double dy = kTileSize * scale / 2.0 - height.center().y();
     return path.translated(std::round(dx * 2) / 2, std::round(dy));
 }
 
-QPainterPath AsteriskMark() {
+QPainterPath AsteriskMark(int scale) {
     QPainterPath spokes;
-    const double centre = kTileSize / 2.0;
+    const double centre = kTileSize * scale / 2.0;
     for (int spoke = 0; spoke < 3; ++spoke) {
         const double angle = std::numbers::pi / 2 + spoke * std::numbers::pi / 3;
-        const double dx = 9.5 * std::cos(angle);
-        const double dy = 9.5 * std::sin(angle);
+        const double dx = 9.5 * scale * std::cos(angle);
+        const double dy = 9.5 * scale * std::sin(angle);
         spokes.moveTo(centre - dx, centre - dy);
         spokes.lineTo(centre + dx, centre + dy);
     }
     QPainterPathStroker stroker;
-    stroker.setWidth(4.2);
+    stroker.setWidth(4.2 * scale);
     stroker.setCapStyle(Qt::RoundCap);
     return stroker.createStroke(spokes).simplified();
 }
 
 } // namespace
 
-QImage Background() {
-    QImage image(kBackgroundWidth, kBackgroundHeight, QImage::Format_RGB32);
-    Materials::PaintMat(image, image.rect(), kMat, 7);
-    PaintTrayPanel(image);
-    PaintBoard(image);
-    return image;
+Canvas Background(int scale) {
+    const QRect whole(0, 0, kBackgroundWidth, kBackgroundHeight);
+    Canvas canvas(whole.size(), scale);
+    Materials::PaintMat(canvas, whole, kMat, 7);
+    PaintTrayPanel(canvas);
+    PaintBoard(canvas);
+    return canvas;
 }
 
-QImage Tile(int index) {
+Canvas Tile(int index, int scale) {
     if (index == kBlockerIndex) {
-        QImage tile = TileBlank(index, QColor(92, 56, 32), QColor(150, 100, 60));
-        PressInk(tile, AsteriskMark(), QColor(150, 28, 20));
+        Canvas tile = TileBlank(index, scale, QColor(92, 56, 32), QColor(150, 100, 60));
+        PressInk(tile, AsteriskMark(scale), QColor(150, 28, 20));
         return tile;
     }
-    QImage tile = TileBlank(index, QColor(205, 160, 104), QColor(246, 222, 172));
-    PressInk(tile, NumberMark(index), kInk);
+    Canvas tile = TileBlank(index, scale, QColor(205, 160, 104), QColor(246, 222, 172));
+    PressInk(tile, NumberMark(index, scale), kInk);
     return tile;
 }
 

@@ -1,7 +1,7 @@
-// The scene's background (mat, tray panel, board) and the 26 wooden tiles.
+// The scene's background (mat, tray panel, board) and the 26 wooden tiles, at any scale.
 #pragma once
 
-#include <QImage>
+#include "Canvas.h"
 
 namespace BoardArt {
 
@@ -10,8 +10,8 @@ inline constexpr int kBackgroundHeight = 360;
 inline constexpr int kBlockerIndex = 0;
 inline constexpr int kLastNumber = 25;
 
-QImage Background();
+Canvas Background(int scale);
 // Index 0 is the blocker, 1 to 25 the numbers.
-QImage Tile(int index);
+Canvas Tile(int index, int scale);
 
 } // namespace BoardArt

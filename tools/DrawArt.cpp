@@ -1,21 +1,30 @@
-// Draws every picture of the game into the resource folder given on the command line.
+// Draws every picture of the game, at each of its scales, and the icon at each of its sizes, into
+// the resource folder given on the command line, where the resource table places them.
 #include "ArtFonts.h"
 #include "BoardArt.h"
 #include "ChromeArt.h"
 #include "ResourceIds.h"
+#include "ResourceTable.h"
 #include "ScrollArt.h"
 #include "TitleArt.h"
+#include "ToolApplication.h"
 
 #include <QDir>
-#include <QGuiApplication>
+#include <QFileInfo>
 #include <QImage>
 
 #include <cstdio>
 
 namespace {
 
+// The resource table's paths (":/bitmap/2x/130.png") name the files below the resource folder.
+QString FileOf(const QDir& res, const char* resourcePath) {
+    return res.filePath(QString::fromLatin1(resourcePath).mid(2));
+}
+
 // Opaque 24-bit PNG: the game copies pictures pixel for pixel and never masks them.
 bool Save(const QImage& image, const QString& path) {
+    QDir().mkpath(QFileInfo(path).path());
     if (!image.convertToFormat(QImage::Format_RGB888).save(path, "PNG")) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         return false;
@@ -36,46 +45,68 @@ const ScrollPicture kScrolls[] = {
     {kDrawPicture, "\u5206", "draw"},
 };
 
-bool SavePicture(const QImage& image, const QDir& res, int id) {
-    return Save(image, res.filePath(QStringLiteral("bitmap/%1.png").arg(id)));
+class PictureWriter {
+public:
+    PictureWriter(const QDir& res, int scale) : m_res(res), m_scale(scale) {}
+
+    void Write(int id, const Canvas& picture) {
+        const char* path = PicturePath(id, m_scale);
+        if (path == nullptr || picture.Scale() != m_scale) {
+            std::fprintf(stderr, "picture %d has no place at scale %d\n", id, m_scale);
+            m_ok = false;
+            return;
+        }
+        m_ok = Save(picture.Image(), FileOf(m_res, path)) && m_ok;
+    }
+    bool Ok() const { return m_ok; }
+
+private:
+    QDir m_res;
+    int m_scale;
+    bool m_ok = true;
+};
+
+bool DrawPictures(const QDir& res, int scale) {
+    PictureWriter out(res, scale);
+    const Canvas background = BoardArt::Background(scale);
+    out.Write(kBackgroundPicture, background);
+    for (int index = 0; index < kTileCount; ++index) {
+        out.Write(TilePicture(index), BoardArt::Tile(index, scale));
+    }
+    for (const ScrollPicture& scroll : kScrolls) {
+        out.Write(scroll.id, ScrollArt::Scroll(QString::fromUtf8(scroll.glyph),
+                                               QString::fromLatin1(scroll.word), scroll.id, scale));
+    }
+    out.Write(kRoundEmblemPicture,
+              ScrollArt::RoundEmblem(background, ScrollArt::kEmblemLeft, ScrollArt::kEmblemTop));
+    out.Write(kTitlePicture, TitleArt::Title(scale));
+    out.Write(kToolbarBitmap, ChromeArt::ToolbarStrip(scale));
+    return out.Ok();
+}
+
+bool DrawIcons(const QDir& res) {
+    bool ok = true;
+    for (int size : kIconSizes) {
+        ok = Save(ChromeArt::Icon(size), FileOf(res, IconPath(kMainIcon, size))) && ok;
+    }
+    return ok;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s RESOURCE_DIR\n", argv[0]);
+    const ToolApplication app(argc, argv);
+    const QString folder = app.Argument("RESOURCE_DIR");
+    if (folder.isEmpty()) {
         return 2;
     }
     if (!ArtFonts::Load()) {
         return 1;
     }
-    const QDir res(QString::fromLocal8Bit(argv[1]));
-    res.mkpath(QStringLiteral("bitmap"));
-    res.mkpath(QStringLiteral("icon"));
-    const QImage background = BoardArt::Background();
-    bool ok = SavePicture(background, res, kBackgroundPicture);
-    for (int index = 0; index < kTileCount; ++index) {
-        ok = SavePicture(BoardArt::Tile(index), res, TilePicture(index)) && ok;
+    const QDir res(folder);
+    bool ok = true;
+    for (int scale : kPictureScales) {
+        ok = DrawPictures(res, scale) && ok;
     }
-    for (const ScrollPicture& scroll : kScrolls) {
-        const QImage picture = ScrollArt::Scroll(QString::fromUtf8(scroll.glyph),
-                                                 QString::fromLatin1(scroll.word), scroll.id);
-        ok = SavePicture(picture, res, scroll.id) && ok;
-    }
-    ok = SavePicture(
-             ScrollArt::RoundEmblem(background, ScrollArt::kEmblemLeft, ScrollArt::kEmblemTop), res,
-             kRoundEmblemPicture) &&
-         ok;
-    ok = SavePicture(TitleArt::Title(), res, kTitlePicture) && ok;
-    ok = SavePicture(ChromeArt::ToolbarStrip(), res, kToolbarBitmap) && ok;
-    for (int size : kIconSizes) {
-        const QString path = QStringLiteral("icon/%1-%2.png").arg(kMainIcon).arg(size);
-        ok = Save(ChromeArt::Icon(size), res.filePath(path)) && ok;
-    }
-    return ok ? 0 : 1;
+    return DrawIcons(res) && ok ? 0 : 1;
 }

@@ -1,7 +1,8 @@
 // The hanging scrolls that tell a match's result, and the round emblem of the score panel.
 #pragma once
 
-#include <QImage>
+#include "Canvas.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -18,8 +19,9 @@ inline constexpr int kEmblemLeft = 186;
 inline constexpr int kEmblemTop = 13;
 
 // glyph is the large brush character, word the English word beneath it.
-QImage Scroll(const QString& glyph, const QString& word, std::uint64_t seed);
-// The emblem drawn over the background's pixels at (left, top), so its corners match the mat.
-QImage RoundEmblem(const QImage& background, int left, int top);
+Canvas Scroll(const QString& glyph, const QString& word, std::uint64_t seed, int scale);
+// The emblem drawn over the background's pixels at the 1x point (left, top), at the background's
+// scale, so its corners match the mat.
+Canvas RoundEmblem(const Canvas& background, int left, int top);
 
 } // namespace ScrollArt

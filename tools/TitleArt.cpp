@@ -22,18 +22,21 @@ const QColor kGold(236, 196, 92);
 const QColor kPaleGold(250, 232, 170);
 const QColor kVermilion(200, 52, 34);
 
-void PaintGround(QImage& image) {
-    Materials::PaintMat(image, image.rect(), QColor(34, 62, 34), 23);
-    QPainter painter(&image);
-    QLinearGradient dusk(0, 0, 0, kTitleHeight);
-    dusk.setColorAt(0, QColor(0, 0, 0, 40));
-    dusk.setColorAt(0.5, QColor(0, 0, 0, 0));
-    dusk.setColorAt(1, QColor(0, 0, 0, 90));
-    painter.fillRect(image.rect(), dusk);
-    painter.setPen(QPen(kGold, 1));
-    painter.drawRect(QRect(3, 3, kTitleWidth - 7, kTitleHeight - 7));
-    painter.setPen(QPen(QColor(150, 118, 50), 1));
-    painter.drawRect(QRect(5, 5, kTitleWidth - 11, kTitleHeight - 11));
+const QRect kTitle(0, 0, kTitleWidth, kTitleHeight);
+
+void PaintGround(Canvas& canvas) {
+    Materials::PaintMat(canvas, kTitle, QColor(34, 62, 34), 23);
+    {
+        QPainter painter(&canvas.Image());
+        canvas.UseGrid(painter);
+        QLinearGradient dusk(0, 0, 0, kTitleHeight);
+        dusk.setColorAt(0, QColor(0, 0, 0, 40));
+        dusk.setColorAt(0.5, QColor(0, 0, 0, 0));
+        dusk.setColorAt(1, QColor(0, 0, 0, 90));
+        painter.fillRect(kTitle, dusk);
+    }
+    canvas.Frame(kTitle.adjusted(3, 3, -3, -3), kGold);
+    canvas.Frame(kTitle.adjusted(5, 5, -5, -5), QColor(150, 118, 50));
 }
 
 QPainterPath CentredText(const QString& text, const QFont& font, double centreX, double baseline,
@@ -49,21 +52,24 @@ QPainterPath CentredText(const QString& text, const QFont& font, double centreX,
         .map(path);
 }
 
-void PaintName(QImage& image) {
-    QPainter painter(&image);
+// The name set in device pixels from a serif of 29 pixels per 1x pixel.
+void PaintName(Canvas& canvas) {
+    const int s = canvas.Scale();
+    QPainter painter(&canvas.Image());
     painter.setRenderHint(QPainter::Antialiasing);
-    const QPainterPath name =
-        CentredText(QStringLiteral("Kazuro"), ArtFonts::Serif(29), kTitleWidth / 2.0, 46, 100);
+    const QPainterPath name = CentredText(QStringLiteral("Kazuro"), ArtFonts::Serif(29 * s),
+                                          kTitleWidth * s / 2.0, 46 * s, 100 * s);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0, 0, 0, 150));
-    painter.drawPath(name.translated(1.5, 1.5));
-    QLinearGradient gilt(0, 22, 0, 47);
+    painter.drawPath(name.translated(1.5 * s, 1.5 * s));
+    QLinearGradient gilt(0, 22 * s, 0, 47 * s);
     gilt.setColorAt(0, kPaleGold);
     gilt.setColorAt(0.55, kGold);
     gilt.setColorAt(1, QColor(170, 120, 40));
     painter.setBrush(gilt);
-    painter.setPen(QPen(QColor(90, 60, 20), 0.6));
+    painter.setPen(QPen(QColor(90, 60, 20), 0.6 * s));
     painter.drawPath(name);
+    canvas.UseGrid(painter);
     painter.setPen(QPen(kGold, 1));
     painter.drawLine(QPointF(22, 56.5), QPointF(52, 56.5));
     painter.drawLine(QPointF(68, 56.5), QPointF(98, 56.5));
@@ -74,8 +80,9 @@ void PaintName(QImage& image) {
 }
 
 // An open brush circle: a loaded brush that starts blunt and runs dry into separate bristles.
-void PaintBrushCircle(QImage& image, QPointF centre, double radius) {
-    QPainter painter(&image);
+void PaintBrushCircle(Canvas& canvas, QPointF centre, double radius) {
+    QPainter painter(&canvas.Image());
+    canvas.UseGrid(painter);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     const ValueNoise dry(41);
@@ -105,50 +112,57 @@ void PaintBrushCircle(QImage& image, QPointF centre, double radius) {
     }
 }
 
-void PaintTiles(QImage& image) {
-    QPainter painter(&image);
+// Four tiles of the same scale, turned together: each keeps its own pixels, resampled smoothly
+// by the turn alone.
+void PaintTiles(Canvas& canvas) {
+    const int s = canvas.Scale();
+    QPainter painter(&canvas.Image());
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate(60, 128);
+    painter.translate(60 * s, 128 * s);
     painter.rotate(-7);
     const int numbers[4] = {5, 12, BoardArt::kBlockerIndex, 20};
     for (int i = 0; i < 4; ++i) {
-        const QPointF at(-34.5 + 35 * (i % 2), -34.5 + 35 * (i / 2));
-        painter.fillRect(QRectF(at + QPointF(2, 2), QSizeF(32, 32)), QColor(0, 0, 0, 90));
-        painter.drawImage(at, BoardArt::Tile(numbers[i]));
+        const QPointF at = QPointF(-34.5 + 35 * (i % 2), -34.5 + 35 * (i / 2)) * s;
+        painter.fillRect(QRectF(at + QPointF(2, 2) * s, QSizeF(32, 32) * s), QColor(0, 0, 0, 90));
+        painter.drawImage(at, BoardArt::Tile(numbers[i], s).Image());
     }
 }
 
-void PaintLines(QImage& image) {
-    QPainter painter(&image);
+// The two lines and the version, set in device pixels from fonts of 11 and 9 pixels per 1x pixel.
+void PaintLines(Canvas& canvas) {
+    const int s = canvas.Scale();
+    QPainter painter(&canvas.Image());
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    const QFont font = ArtFonts::Serif(11, false);
+    const QFont font = ArtFonts::Serif(11 * s, false);
     const QString lines[2] = {QStringLiteral("every number"),
                               QStringLiteral("between its neighbours")};
     for (int i = 0; i < 2; ++i) {
-        const QPainterPath text = CentredText(lines[i], font, kTitleWidth / 2.0, 208 + 14 * i, 104);
+        const QPainterPath text =
+            CentredText(lines[i], font, kTitleWidth * s / 2.0, (208 + 14 * i) * s, 104 * s);
         painter.setBrush(QColor(0, 0, 0, 140));
-        painter.drawPath(text.translated(1, 1));
+        painter.drawPath(text.translated(s, s));
         painter.setBrush(kPaleGold);
         painter.drawPath(text);
     }
-    const QPainterPath version = CentredText(QStringLiteral("version 1.0"),
-                                             ArtFonts::Sans(9, false), kTitleWidth / 2.0, 246, 100);
+    const QPainterPath version =
+        CentredText(QStringLiteral("version 1.0"), ArtFonts::Sans(9 * s, false),
+                    kTitleWidth * s / 2.0, 246 * s, 100 * s);
     painter.setBrush(QColor(170, 150, 100));
     painter.drawPath(version);
 }
 
 } // namespace
 
-QImage Title() {
-    QImage image(kTitleWidth, kTitleHeight, QImage::Format_RGB32);
-    PaintGround(image);
-    PaintName(image);
-    PaintBrushCircle(image, QPointF(60, 128), 50);
-    PaintTiles(image);
-    PaintLines(image);
-    return image;
+Canvas Title(int scale) {
+    Canvas canvas(kTitle.size(), scale);
+    PaintGround(canvas);
+    PaintName(canvas);
+    PaintBrushCircle(canvas, QPointF(60, 128), 50);
+    PaintTiles(canvas);
+    PaintLines(canvas);
+    return canvas;
 }
 
 } // namespace TitleArt

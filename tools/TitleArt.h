@@ -1,13 +1,13 @@
 // The title picture shown as the splash at start-up and as the About box.
 #pragma once
 
-#include <QImage>
+#include "Canvas.h"
 
 namespace TitleArt {
 
 inline constexpr int kTitleWidth = 120;
 inline constexpr int kTitleHeight = 260;
 
-QImage Title();
+Canvas Title(int scale);
 
 } // namespace TitleArt

@@ -69,14 +69,44 @@ start_pulse() {
     PIDS+=($!)
 }
 
+# Records what reaches the sink from now on, until heard_seconds.
+start_recording() {
+    parec -d e2e_sink.monitor --format=s16le --rate=44100 --channels=1 --latency-msec=10 \
+        >"$SCRATCH/record.raw" &
+    RECORDER=$!
+    PIDS+=($RECORDER)
+}
+
+# Ends the recording; prints how long it heard sound, first sound to last, in seconds.
+heard_seconds() {
+    sleep 0.5
+    kill "$RECORDER"
+    wait "$RECORDER" 2>/dev/null
+    sox -t raw -r 44100 -e signed -b 16 -c 1 "$SCRATCH/record.raw" "$SCRATCH/record.wav"
+    sox "$SCRATCH/record.wav" "$SCRATCH/heard.wav" silence 1 0.005 2% reverse silence 1 0.005 2% \
+        reverse
+    soxi -D "$SCRATCH/heard.wav"
+}
+
+# The opening cue was heard whole, for $1 seconds. The jingle fades out, and its quiet tail
+# falls under the trimming threshold; on a loaded machine the recording also loses a little,
+# so the bounds are generous around 3.34 s.
+check_opening_cue() {
+    awk -v s="$1" 'BEGIN { exit !(s > 2.6 && s < 3.9) }' ||
+        fail "the opening cue was heard for $1 s, not about 3.34 s"
+}
+
 # No sound server at all: the program must stay quiet and never wait for one.
 no_pulse() {
     export PULSE_SERVER="unix:$SCRATCH/no-such-socket"
 }
 
-# Starts the program in folder $1 and waits for its main window; sets APP and WID.
+# Starts the program in folder $1, with the arguments after it, and waits for its main window;
+# sets APP and WID.
 start_program() {
-    (cd "$1" && exec "$PROGRAM") >"$SCRATCH/program.log" 2>&1 &
+    local folder=$1
+    shift
+    (cd "$folder" && exec "$PROGRAM" "$@") >"$SCRATCH/program.log" 2>&1 &
     APP=$!
     PIDS+=($APP)
     WID=$(timeout 20 xdotool search --sync --onlyvisible --name '^Kazuro$' 2>/dev/null | head -1)
@@ -91,6 +121,36 @@ menu_keys() {
         xdotool key "$key"
         sleep 0.3
     done
+}
+
+# A launcher of our own, first on the path, records what the program asks to open.
+record_launcher() {
+    mkdir -p "$SCRATCH/bin"
+    cat >"$SCRATCH/bin/xdg-open" <<SCRIPT
+#!/bin/sh
+echo "\$1" >> "$SCRATCH/opened"
+SCRIPT
+    chmod +x "$SCRATCH/bin/xdg-open"
+    export PATH="$SCRATCH/bin:$PATH"
+}
+
+# Help > Introduction, confirmed, opens the introduction page at path $1 in the launcher.
+check_introduction_opens() {
+    menu_keys alt+h i Return
+    sleep 0.5
+    [ -f "$SCRATCH/opened" ] || fail "the introduction opened nothing"
+    grep -qx "file://$1" "$SCRATCH/opened" || fail "the introduction opened $(cat "$SCRATCH/opened")"
+}
+
+# The main window has its width, and the scene's pictures, not the black of an undrawn window,
+# show below the menu and the toolbar. Leaves the screen's picture in $SCRATCH/window.png.
+check_scene_drawn() {
+    import -window root "$SCRATCH/window.png"
+    eval "$(xdotool getwindowgeometry --shell "$WID")"
+    [ "$WIDTH" -eq 328 ] || fail "the window is $WIDTH pixels wide, not 328"
+    local colours
+    colours=$(convert "$SCRATCH/window.png" -crop "328x300+$X+$((Y + 50))" +repage -format %k info:)
+    [ "$colours" -gt 50 ] || fail "the scene shows only $colours colours"
 }
 
 # Waits for the program to end and checks that it ended well.

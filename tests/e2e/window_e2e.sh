@@ -9,15 +9,9 @@ SHOTS=${2:-}
 start_xvfb
 no_pulse
 home="$SCRATCH/home"
-mkdir -p "$home" "$SCRATCH/bin"
+mkdir -p "$home"
 export HOME="$home"
-# A launcher of our own, first on the path, records what it is asked to open.
-cat >"$SCRATCH/bin/xdg-open" <<SCRIPT
-#!/bin/sh
-echo "\$1" >> "$SCRATCH/opened"
-SCRIPT
-chmod +x "$SCRATCH/bin/xdg-open"
-export PATH="$SCRATCH/bin:$PATH"
+record_launcher
 
 game="$SCRATCH/game"
 mkdir -p "$game"
@@ -25,19 +19,44 @@ printf 'anime=15\nsound=0\nlevel=3\nround=2\nundo=0\nnavi=1' >"$game/kazuro.ini"
 
 start_program "$game"
 sleep 0.5
-import -window root "$SCRATCH/window.png"
+check_scene_drawn
 [ -n "$SHOTS" ] && cp "$SCRATCH/window.png" "$SHOTS/window.png"
-eval "$(xdotool getwindowgeometry --shell "$WID")"
-[ "$WIDTH" -eq 328 ] || fail "the window is $WIDTH pixels wide, not 328"
-# The scene's background, not the black of an undrawn window, shows below menu and toolbar.
-colours=$(convert "$SCRATCH/window.png" -crop "328x300+$X+$((Y + 50))" +repage -format %k info:)
-[ "$colours" -gt 50 ] || fail "the scene shows only $colours colours"
+check_introduction_opens "$(dirname "$PROGRAM")/help.html"
 
-menu_keys alt+h i Return
-sleep 0.5
-[ -f "$SCRATCH/opened" ] || fail "the introduction opened nothing"
-grep -qx "file://$(dirname "$PROGRAM")/help.html" "$SCRATCH/opened" ||
-    fail "the introduction opened $(cat "$SCRATCH/opened")"
+# The window manager's hints: function and decoration bits of _MOTIF_WM_HINTS for window $1.
+motif_hints() {
+    xprop -id "$1" _MOTIF_WM_HINTS | sed 's/.*= //; s/,//g'
+}
+# Maximise is function bit 0x10 and decoration bit 0x40; minimise 0x08 and 0x20.
+read -r _ functions decorations _ <<<"$(motif_hints "$WID")"
+((functions & 0x10 || decorations & 0x40)) && fail "the fixed-size window offers a maximise button"
+((functions & 0x08)) || fail "the window offers no minimise button"
+menu_keys alt+g n
+box=$(xdotool search --sync --onlyvisible --name '^New Game$' | head -1)
+read -r _ functions decorations _ <<<"$(motif_hints "$box")"
+((functions & 0x18 || decorations & 0x60)) && fail "the New Game box offers minimise or maximise"
+xdotool key Escape
+sleep 0.3
+
+# The toolbar dragged out by its handle floats; the window loses its height and still shows the
+# whole scene, pixel for pixel.
+eval "$(xdotool getwindowgeometry --shell "$WID")"
+docked_height=$HEIGHT
+import -window root "$SCRATCH/docked.png"
+convert "$SCRATCH/docked.png" -crop "328x346+$X+$((Y + HEIGHT - 346))" +repage "$SCRATCH/scene-docked.png"
+xdotool mousemove --sync $((X + 6)) $((Y + HEIGHT - 346 - 16)) mousedown 1
+for step in $(seq 1 30); do
+    xdotool mousemove --sync $((X + 6 + 15 * step)) $((Y + HEIGHT - 346 - 16 + 15 * step))
+    sleep 0.02
+done
+xdotool mouseup 1
+sleep 0.8
+eval "$(xdotool getwindowgeometry --shell "$WID")"
+[ "$HEIGHT" -lt "$docked_height" ] || fail "the window kept its height with the toolbar floated"
+import -window root "$SCRATCH/floated.png"
+convert "$SCRATCH/floated.png" -crop "328x346+$X+$((Y + HEIGHT - 346))" +repage "$SCRATCH/scene-floated.png"
+differing=$(compare -metric AE "$SCRATCH/scene-docked.png" "$SCRATCH/scene-floated.png" null: 2>&1)
+[ "$differing" = 0 ] || fail "with the toolbar floated the scene differs in $differing pixels"
 
 menu_keys alt+g x
 wait_program_end

@@ -1,6 +1,7 @@
 // Opening files with the desktop's launcher: its outcome read from its exit, a missing file told
 // apart; and the system's folders.
 #include "Shell.h"
+#include "StandInLauncher.h"
 #include "System.h"
 
 #include <QCoreApplication>
@@ -20,22 +21,9 @@ namespace {
 class Launcher : public ::testing::Test {
 protected:
     void SetUp() override {
-        path = qgetenv("PATH");
-        qputenv("PATH", bin.path().toUtf8());
         file = folder.path().toStdString() + "/help.html";
         std::ofstream(file) << "<html></html>";
     }
-    void TearDown() override { qputenv("PATH", path); }
-
-    // The stand-in records what it is asked to open and exits with the code.
-    void Install(int exitCode) {
-        const QString script = bin.path() + "/xdg-open";
-        std::ofstream(script.toStdString())
-            << "#!/bin/sh\necho \"$1\" >> '" << Record().toStdString() << "'\nexit " << exitCode
-            << "\n";
-        QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-    QString Record() const { return bin.path() + "/opened"; }
 
     // Opens the file and waits for the outcome while the event loop runs.
     std::optional<Shell::OpenResult> Open() {
@@ -46,25 +34,23 @@ protected:
         return result;
     }
 
-    QTemporaryDir bin, folder;
-    QByteArray path;
+    StandInLauncher launcher;
+    QTemporaryDir folder;
     std::string file;
 };
 
 } // namespace
 
 TEST_F(Launcher, ALauncherThatSucceedsHasOpenedTheFileAsAFileUrl) {
-    Install(0);
+    launcher.Install(0);
     EXPECT_EQ(Open(), Shell::OpenResult::Opened);
-    QFile record(Record());
-    ASSERT_TRUE(record.open(QIODevice::ReadOnly));
-    EXPECT_EQ(record.readAll().trimmed(),
-              QUrl::fromLocalFile(QString::fromStdString(file)).toString().toUtf8());
+    EXPECT_EQ(launcher.Opened(),
+              QStringList{QUrl::fromLocalFile(QString::fromStdString(file)).toString()});
 }
 
 TEST_F(Launcher, ALauncherThatFindsNoBrowserOrFailsIsReportedAsNoProgram) {
     for (int code : {3, 4}) {
-        Install(code);
+        launcher.Install(code);
         EXPECT_EQ(Open(), Shell::OpenResult::NoProgram) << "exit code " << code;
     }
 }
@@ -74,11 +60,11 @@ TEST_F(Launcher, NoLauncherAtAllIsReportedAsNoProgram) {
 }
 
 TEST_F(Launcher, AMissingFileIsReportedAtOnceWithoutAskingTheLauncher) {
-    Install(0);
+    launcher.Install(0);
     std::optional<Shell::OpenResult> result;
     Shell::Open("/nonexistent/help.html", [&result](Shell::OpenResult r) { result = r; });
     EXPECT_EQ(result, Shell::OpenResult::FileNotFound);
-    EXPECT_FALSE(QFile::exists(Record()));
+    EXPECT_TRUE(launcher.Opened().isEmpty());
 }
 
 TEST(System, ProgramFolderIsWhereTheExecutableLies) {

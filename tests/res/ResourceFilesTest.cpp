@@ -1,4 +1,5 @@
 // Every picture and sound the game asks for, loaded by id through the resource table and measured.
+#include "PictureCases.h"
 #include "ResourceIds.h"
 #include "ResourceTable.h"
 #include "WaveFile.h"
@@ -12,27 +13,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <set>
+#include <vector>
 
 namespace {
-
-struct PictureCase {
-    int id;
-    int width;
-    int height;
-};
-
-// What each picture must measure for the scene that copies it pixel for pixel.
-std::vector<PictureCase> PictureCases() {
-    std::vector<PictureCase> cases = {
-        {kToolbarBitmap, 64, 15},  {kBackgroundPicture, 328, 360}, {kWinPicture, 120, 180},
-        {kLosePicture, 120, 180},  {kDrawPicture, 120, 180},       {kRoundEmblemPicture, 34, 44},
-        {kTitlePicture, 120, 260},
-    };
-    for (int index = 0; index < kTileCount; ++index) {
-        cases.push_back({TilePicture(index), 32, 32});
-    }
-    return cases;
-}
 
 struct WaveCase {
     int id;
@@ -44,10 +27,6 @@ const WaveCase kWaveCases[] = {
     {kOpeningWave, 22254, 3.34}, {kResetWave, 22050, 0.67},  {kUndoWave, 11127, 0.08},
     {kPlaceWave, 22050, 0.07},   {kFinishWave, 22254, 0.99}, {kResultWave, 22254, 1.93},
 };
-
-QImage LoadPicture(const char* path) {
-    return path == nullptr ? QImage() : QImage(QString::fromUtf8(path));
-}
 
 WaveFile LoadWave(int id) {
     WaveFile wave;
@@ -72,7 +51,7 @@ int Distance(std::uint8_t sample) {
 TEST(ResourceFiles, EveryPictureLoadsOpaqueAtItsSize) {
     for (const PictureCase& c : PictureCases()) {
         SCOPED_TRACE(c.id);
-        const QImage image = LoadPicture(PicturePath(c.id));
+        const QImage image = LoadPicture(c.id);
         ASSERT_FALSE(image.isNull());
         EXPECT_EQ(image.width(), c.width);
         EXPECT_EQ(image.height(), c.height);
@@ -91,27 +70,18 @@ TEST(ResourceFiles, TitlePictureHasTwentyFourBitsPerPixel) {
     EXPECT_EQ(header[25], 2);
 }
 
-// The game writes a side's name in black 30 pixels below a scroll's top: that band must stay plain
-// paper.
-TEST(ResourceFiles, ScrollsKeepTheNameBandLightAndEmpty) {
-    for (int id : {kWinPicture, kLosePicture, kDrawPicture}) {
-        SCOPED_TRACE(id);
-        const QImage scroll = LoadPicture(PicturePath(id));
-        ASSERT_FALSE(scroll.isNull());
-        int darkest = 255;
-        for (int y = 26; y <= 50; ++y) {
-            for (int x = 14; x < scroll.width() - 14; ++x) {
-                darkest = std::min(darkest, qGray(scroll.pixel(x, y)));
-            }
-        }
-        EXPECT_GT(darkest, 180);
-    }
+// A desktop's icon theme looks for these sizes; the scalable drawing serves any other.
+TEST(ResourceFiles, IconComesInEveryUsualIconThemeSize) {
+    const std::vector<int> sizes(std::begin(kIconSizes), std::end(kIconSizes));
+    EXPECT_EQ(sizes, (std::vector<int>{16, 22, 24, 32, 48, 64, 96, 128, 256, 512}));
 }
 
 TEST(ResourceFiles, EveryIconSizeLoadsSquare) {
     for (int size : kIconSizes) {
         SCOPED_TRACE(size);
-        const QImage icon = LoadPicture(IconPath(kMainIcon, size));
+        const char* path = IconPath(kMainIcon, size);
+        ASSERT_NE(path, nullptr);
+        const QImage icon(QString::fromUtf8(path));
         ASSERT_FALSE(icon.isNull());
         EXPECT_EQ(icon.width(), size);
         EXPECT_EQ(icon.height(), size);
@@ -148,30 +118,52 @@ TEST(ResourceFiles, EveryWaveStartsAndEndsAtRestAndStaysBelowFullScale) {
     }
 }
 
-TEST(ResourceTable, UnknownIdsHaveNoPath) {
+TEST(ResourceTable, UnknownIdsScalesAndSizesHaveNoPath) {
     EXPECT_EQ(PicturePath(129), nullptr);
     EXPECT_EQ(PicturePath(kOpeningWave + 1000), nullptr);
+    EXPECT_EQ(PicturePath(kBackgroundPicture, 0), nullptr);
+    EXPECT_EQ(PicturePath(kBackgroundPicture, 4), nullptr);
+    EXPECT_EQ(PicturePath(129, 2), nullptr);
     EXPECT_EQ(WavePath(kBackgroundPicture), nullptr);
-    EXPECT_EQ(IconPath(kMainIcon, 24), nullptr);
+    EXPECT_EQ(IconPath(kMainIcon, 20), nullptr);
+    EXPECT_EQ(IconPath(kBackgroundPicture, 16), nullptr);
 }
 
-TEST(ResourceTable, ListsEachPictureWaveAndIconOnceUnderItsPath) {
+TEST(ResourceTable, NamesThePathsOfEachScaleAndTheOneTimesPathsAsBefore) {
+    EXPECT_STREQ(PicturePath(kBackgroundPicture), ":/bitmap/130.png");
+    EXPECT_STREQ(PicturePath(kBackgroundPicture, 1), ":/bitmap/130.png");
+    EXPECT_STREQ(PicturePath(kBackgroundPicture, 2), ":/bitmap/2x/130.png");
+    EXPECT_STREQ(PicturePath(kTitlePicture, 3), ":/bitmap/3x/206.png");
+    EXPECT_STREQ(WavePath(kOpeningWave), ":/wave/140.wav");
+    EXPECT_STREQ(IconPath(kMainIcon, 512), ":/icon/128-512.png");
+}
+
+TEST(ResourceTable, ListsEachPictureAtEachScaleAndEachWaveAndIconOnceUnderItsPath) {
     std::set<std::string> paths;
-    std::size_t pictures = 0;
+    std::set<std::pair<int, int>> pictures;
     std::size_t waves = 0;
     std::size_t icons = 0;
     for (const ResourceEntry& entry : AllResources()) {
         EXPECT_TRUE(paths.insert(entry.path).second) << entry.path;
-        pictures += entry.kind == ResourceKind::Picture;
-        waves += entry.kind == ResourceKind::Wave;
-        icons += entry.kind == ResourceKind::Icon;
         EXPECT_TRUE(QFile::exists(QString::fromUtf8(entry.path))) << entry.path;
+        switch (entry.kind) {
+        case ResourceKind::Picture:
+            EXPECT_TRUE(pictures.insert({entry.id, entry.scale}).second) << entry.path;
+            EXPECT_STREQ(PicturePath(entry.id, entry.scale), entry.path);
+            break;
+        case ResourceKind::Wave:
+            ++waves;
+            EXPECT_EQ(entry.scale, 1) << entry.path;
+            break;
+        case ResourceKind::Icon:
+            ++icons;
+            EXPECT_EQ(entry.scale, 1) << entry.path;
+            break;
+        }
     }
-    EXPECT_EQ(pictures, PictureCases().size());
+    EXPECT_EQ(pictures.size(), PictureCases().size() * std::size(kPictureScales));
     EXPECT_EQ(waves, std::size(kWaveCases));
     EXPECT_EQ(icons, std::size(kIconSizes));
-    EXPECT_STREQ(PicturePath(kBackgroundPicture), ":/bitmap/130.png");
-    EXPECT_STREQ(WavePath(kOpeningWave), ":/wave/140.wav");
 }
 
 } // namespace

@@ -31,12 +31,12 @@ protected:
         ASSERT_TRUE(folder.isValid());
         StartProgram();
     }
-    void StartProgram() {
+    void StartProgram(StartupOptions startup = {}) {
         AppServices services;
         services.sound = std::make_unique<SilentSound>();
         services.settingsFolder = [this] { return folder.path().toStdString(); };
         services.runSplash = [] {};
-        app = std::make_unique<CKazuroApp>(std::move(services));
+        app = std::make_unique<CKazuroApp>(std::move(services), startup);
         ASSERT_TRUE(app->InitInstance());
         view = &app->MainFrame()->View();
     }
@@ -122,6 +122,29 @@ TEST_F(NewGameCommandTest, SwitchingUndoOffAndCancellingDisablesUndoAtOnce) {
     EXPECT_FALSE(IsEnabled(ID_GAME_UNDO));
     EXPECT_EQ(view->CurrentSettings().navi, 0);
     EXPECT_TRUE(view->Game().IsMatchRunning()) << "the running match goes on";
+}
+
+// The numbers the round in play was dealt, as the board shows them.
+std::vector<int> Deal(const CGame& game) {
+    std::vector<int> seeds;
+    for (int col = 0; col < 5; col += 2)
+        for (int row = 0; row < 5; row += 2)
+            seeds.push_back(game.Cell(col, row)->m_number);
+    return seeds;
+}
+
+TEST_F(NewGameCommandTest, AGivenSeedDealsTheSameMatchesOnEveryRun) {
+    std::vector<std::vector<int>> runs[2];
+    for (auto& deals : runs) {
+        EndProgram();
+        StartProgram(StartupOptions{12345u});
+        for (int match = 0; match < 2; ++match) {
+            NewGame([](QDialog& d) { Click(ButtonWithText(d, "OK")); });
+            deals.push_back(Deal(view->Game()));
+        }
+    }
+    EXPECT_EQ(runs[0], runs[1]);
+    EXPECT_NE(runs[0][0], runs[0][1]) << "each match of the run has a deal of its own";
 }
 
 } // namespace

@@ -5,6 +5,10 @@
 #include "ModalDriver.h"
 #include "ResultGrade.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -39,6 +43,22 @@ TEST(ResultDlg, DrawnMatchShowsADifferenceOfNothingRankDAndTheFirstPassword) {
                  Click(ButtonWithText(d, "OK"));
              });
     EXPECT_EQ(dialog.GetPassword(), kPasswords[0]);
+}
+
+TEST(ResultDlg, APersonCanSelectAndCopyTheText) {
+    CResultDlg dialog(210, 190);
+    QString copied;
+    RunModal([&dialog] { return dialog.DoModal(); },
+             [&copied](QDialog& d) {
+                 QLabel* text = ControlsOf<QLabel>(d).value(0);
+                 ASSERT_NE(text, nullptr);
+                 text->setFocus();
+                 QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
+                 QTest::keyClick(text, Qt::Key_C, Qt::ControlModifier);
+                 copied = QGuiApplication::clipboard()->text();
+                 Click(ButtonWithText(d, "OK"));
+             });
+    EXPECT_EQ(copied.toStdString(), ResultText(210, 190));
 }
 
 TEST(ResultDlg, LargeMarginsShareTheLastPassword) {

@@ -5,6 +5,7 @@
 #include "CPictureSet.h"
 #include "CTitleDlg.h"
 #include "RecordingSound.h"
+#include "StandInLauncher.h"
 #include "SystemClock.h"
 
 #include <QAbstractButton>
@@ -88,31 +89,13 @@ protected:
     void SetUp() override {
         help = program.path() + "/help.html";
         std::ofstream(help.toStdString()) << "<html></html>";
-        path = qgetenv("PATH");
-        qputenv("PATH", bin.path().toUtf8());
-    }
-    void TearDown() override { qputenv("PATH", path); }
-    // The launcher records what it is asked to open and exits with the code.
-    void InstallLauncher(int exitCode) {
-        const QString script = bin.path() + "/xdg-open";
-        std::ofstream(script.toStdString())
-            << "#!/bin/sh\necho \"$1\" >> '" << Record().toStdString() << "'\nexit " << exitCode
-            << "\n";
-        QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-    QString Record() const { return bin.path() + "/opened"; }
-    QStringList Opened() const {
-        QFile record(Record());
-        if (!record.open(QIODevice::ReadOnly))
-            return {};
-        return QString::fromUtf8(record.readAll()).split(u'\n', Qt::SkipEmptyParts);
     }
     std::vector<Message> Run(QMessageBox::StandardButton answer, std::size_t expected) {
         return RunIntroduction(program.path(), answer, expected);
     }
 
-    QTemporaryDir program, bin;
-    QByteArray path;
+    StandInLauncher launcher;
+    QTemporaryDir program;
     QString help;
 };
 
@@ -171,7 +154,7 @@ TEST(IntroductionFolder, IsTheFolderOfTheRunningProgramByDefault) {
 }
 
 TEST_F(Introduction, ConfirmedOpensTheHelpFileOfTheProgramsFolderNotTheCurrentDirectory) {
-    InstallLauncher(0);
+    launcher.Install(0);
     QTemporaryDir elsewhere;
     std::ofstream((elsewhere.path() + "/help.html").toStdString()) << "<html></html>";
     const QString before = QDir::currentPath();
@@ -179,25 +162,25 @@ TEST_F(Introduction, ConfirmedOpensTheHelpFileOfTheProgramsFolderNotTheCurrentDi
     const auto shown = Run(QMessageBox::Ok, 1);
     QDir::setCurrent(before);
     EXPECT_EQ(shown.size(), 1u) << "no message after the question";
-    EXPECT_EQ(Opened(), QStringList{QUrl::fromLocalFile(help).toString()});
+    EXPECT_EQ(launcher.Opened(), QStringList{QUrl::fromLocalFile(help).toString()});
 }
 
 TEST_F(Introduction, CancelOpensNothingAndShowsNoFurtherMessage) {
-    InstallLauncher(0);
+    launcher.Install(0);
     const auto shown = Run(QMessageBox::Cancel, 1);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].caption, QStringLiteral("Kazuro"));
     EXPECT_EQ(shown[0].text, kQuestion);
     EXPECT_EQ(shown[0].icon, QMessageBox::Question);
     EXPECT_EQ(shown[0].buttons, 2);
-    EXPECT_TRUE(Opened().isEmpty());
+    EXPECT_TRUE(launcher.Opened().isEmpty());
 }
 
 TEST_F(Introduction, MissingHelpFileGivesTheNotFoundMessage) {
-    InstallLauncher(0);
+    launcher.Install(0);
     QFile::remove(help);
     const auto shown = Run(QMessageBox::Ok, 2);
-    EXPECT_TRUE(Opened().isEmpty());
+    EXPECT_TRUE(launcher.Opened().isEmpty());
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[1].text, QStringLiteral("File \"help.html\" isn't found on this program's "
                                             "folder.\nIf you deleted this file, you have to "
@@ -207,9 +190,9 @@ TEST_F(Introduction, MissingHelpFileGivesTheNotFoundMessage) {
 
 TEST_F(Introduction, ALauncherThatFindsNoBrowserGivesTheBrowserMessage) {
     // xdg-open ends with 3 when no program can open the file.
-    InstallLauncher(3);
+    launcher.Install(3);
     const auto shown = Run(QMessageBox::Ok, 2);
-    EXPECT_EQ(Opened().size(), 1);
+    EXPECT_EQ(launcher.Opened().size(), 1);
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[1].caption, QStringLiteral("Kazuro"));
     EXPECT_EQ(shown[1].text, QStringLiteral("Can't find your default browser.\nPlease open "

@@ -154,10 +154,11 @@ TEST_F(PresentationPacingTest, TheComputersNumberSlidesOnePixelAStepEachStepShow
         for (const ScenePoint square : framed) {
             const bool underTile =
                 std::abs(square.x + 1 - at.x) < 17 && std::abs(square.y + 1 - at.y) < 17;
-            if (!underTile)
+            if (!underTile) {
                 ASSERT_EQ(paused[i]->PixelAt(square.x + 1, square.y + 1), kNavigationOrange)
                     << "step " << i << ": the square at " << square.x << "," << square.y
                     << " is not framed";
+            }
         }
     }
 }

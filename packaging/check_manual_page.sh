@@ -1,0 +1,12 @@
+#!/bin/bash
+# A manual page renders without a single warning, and whatis can read its NAME section.
+set -euo pipefail
+page=$1
+warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings=w -E UTF-8 -l "$page" 2>&1 >/dev/null)
+if [ -n "$warnings" ]; then
+    echo "FAIL: $page renders with warnings:" >&2
+    echo "$warnings" >&2
+    exit 1
+fi
+lexgrog "$page" || { echo "FAIL: whatis cannot read the NAME section of $page" >&2; exit 1; }
+echo "PASS"

@@ -1,0 +1,45 @@
+#!/bin/bash
+# The program's command line as a shell sees it: help and version without any display, Qt's
+# own options taken out before the program reads the rest, and mistakes refused with code 2.
+PROGRAM=$1
+VERSION=$2
+. "$(dirname "$0")/lib.sh"
+
+# Runs the program with the given arguments; checks its exit code ($1) and that the first line
+# it printed on standard output ($2) or on standard error ($3) is as expected.
+expect() {
+    local code=$1 out=$2 err=$3 status
+    shift 3
+    "$PROGRAM" "$@" >"$SCRATCH/out" 2>"$SCRATCH/err"
+    status=$?
+    [ "$status" -eq "$code" ] || fail "kazuro $* ended with $status, not $code"
+    [ "$(head -1 "$SCRATCH/out")" = "$out" ] || fail "kazuro $* printed: $(cat "$SCRATCH/out")"
+    [ -z "$err" ] || grep -qxF "$err" "$SCRATCH/err" ||
+        fail "kazuro $* said: $(cat "$SCRATCH/err")"
+}
+
+# Help and the version asked for alone need no display, nor a window system at all.
+(
+    unset DISPLAY
+    export QT_QPA_PLATFORM=xcb
+    expect 0 "Usage: kazuro [OPTION]..." "" --help
+    expect 0 "kazuro $VERSION" "" --version
+) || exit 1
+[ -s "$SCRATCH/err" ] && fail "kazuro --version said: $(cat "$SCRATCH/err")"
+
+start_xvfb
+export QT_QPA_PLATFORM=xcb
+# -display is taken by Qt's X11 platform and -platform by Qt itself, so --version is the only
+# argument the program reads.
+expect 0 "kazuro $VERSION" "" -display "$DISPLAY" --version
+expect 0 "kazuro $VERSION" "" -platform offscreen --version
+expect 0 "Usage: kazuro [OPTION]..." "" --help -display "$DISPLAY"
+expect 2 "" "kazuro: unknown option '--bogus'" -platform offscreen --bogus
+expect 2 "" "kazuro: unknown option '-x'" -x
+expect 2 "" "kazuro: unexpected argument 'match.kzr'" match.kzr
+expect 2 "" "kazuro: option '--seed' needs a number" --seed
+expect 2 "" "kazuro: option '--seed' takes a whole number from 0 to 4294967295, not '4294967296'" \
+    --seed 4294967296
+grep -qxF "Try 'kazuro --help' for more information." "$SCRATCH/err" ||
+    fail "a refusal does not point to --help: $(cat "$SCRATCH/err")"
+echo "PASS"

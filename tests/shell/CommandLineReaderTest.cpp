@@ -1,0 +1,126 @@
+// The program's command line: the seed, help and version, and the refusals with their exit code.
+#include "CommandLineReader.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+using Action = CommandLineRequest::Action;
+
+CommandLineRequest Read(std::vector<std::string> args) {
+    return CommandLineReader(std::move(args)).Read();
+}
+
+struct Answered {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+Answered Answer(const CommandLineRequest& request) {
+    std::ostringstream out, err;
+    const int code = CommandLineReader::Answer(request, out, err);
+    return {code, out.str(), err.str()};
+}
+
+// A test's name from its arguments: letters and digits kept, everything else an underscore.
+template <typename Case> std::string NameOf(const testing::TestParamInfo<Case>& info) {
+    std::string name = info.param.name;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name;
+}
+
+struct SeedCase {
+    std::string name;
+    std::vector<std::string> args;
+    std::optional<std::uint32_t> seed;
+};
+
+class SeedOption : public testing::TestWithParam<SeedCase> {};
+
+TEST_P(SeedOption, ARunKeepsTheSeedItWasGiven) {
+    const CommandLineRequest request = Read(GetParam().args);
+    EXPECT_EQ(request.action, Action::Run);
+    EXPECT_EQ(request.options.seed, GetParam().seed);
+    EXPECT_EQ(request.error, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, SeedOption,
+    testing::Values(SeedCase{"no arguments", {}, std::nullopt},
+                    SeedCase{"zero", {"--seed", "0"}, 0u},
+                    SeedCase{"largest of 32 bits", {"--seed", "4294967295"}, 4294967295u},
+                    SeedCase{"joined with equals", {"--seed=42"}, 42u},
+                    SeedCase{"leading zeros", {"--seed", "007"}, 7u},
+                    SeedCase{"last one given wins", {"--seed", "1", "--seed", "2"}, 2u}),
+    NameOf<SeedCase>);
+
+struct RefusalCase {
+    std::string name;
+    std::vector<std::string> args;
+    std::string error;
+};
+
+class Refusals : public testing::TestWithParam<RefusalCase> {};
+
+TEST_P(Refusals, AMistakeIsNamedAndEndsTheRunWithCodeTwo) {
+    const CommandLineRequest request = Read(GetParam().args);
+    ASSERT_EQ(request.action, Action::Refuse);
+    EXPECT_EQ(request.error, GetParam().error);
+    const Answered answered = Answer(request);
+    EXPECT_EQ(answered.code, 2);
+    EXPECT_EQ(answered.out, "");
+    EXPECT_EQ(answered.err,
+              "kazuro: " + GetParam().error + "\nTry 'kazuro --help' for more information.\n");
+}
+
+const std::string kSeedRange = "option '--seed' takes a whole number from 0 to 4294967295, not ";
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, Refusals,
+    testing::Values(
+        RefusalCase{"unknown long option", {"--bogus"}, "unknown option '--bogus'"},
+        RefusalCase{"unknown short option", {"-x"}, "unknown option '-x'"},
+        RefusalCase{"unknown option after a good one",
+                    {"--seed", "3", "--fast"},
+                    "unknown option '--fast'"},
+        RefusalCase{"a file name", {"match.kzr"}, "unexpected argument 'match.kzr'"},
+        RefusalCase{"seed without its number", {"--seed"}, "option '--seed' needs a number"},
+        RefusalCase{"negative seed", {"--seed", "-1"}, kSeedRange + "'-1'"},
+        RefusalCase{"seed with a plus sign", {"--seed", "+5"}, kSeedRange + "'+5'"},
+        RefusalCase{"seed past 32 bits", {"--seed", "4294967296"}, kSeedRange + "'4294967296'"},
+        RefusalCase{"seed with letters", {"--seed=12x"}, kSeedRange + "'12x'"},
+        RefusalCase{"empty seed", {"--seed="}, kSeedRange + "''"},
+        RefusalCase{"help with a value", {"--help=all"}, "option '--help' takes no value"},
+        RefusalCase{"version with a value", {"--version=1"}, "option '--version' takes no value"}),
+    NameOf<RefusalCase>);
+
+TEST(CommandLine, HelpNamesEveryOptionAndEndsWell) {
+    const Answered answered = Answer(Read({"--help"}));
+    EXPECT_EQ(answered.code, 0);
+    EXPECT_EQ(answered.err, "");
+    EXPECT_TRUE(answered.out.starts_with("Usage: kazuro [OPTION]...\n"));
+    for (const char* option : {"--seed N", "--help", "--version", "-platform"})
+        EXPECT_NE(answered.out.find(option), std::string::npos) << option;
+}
+
+TEST(CommandLine, VersionTellsTheProgramAndItsVersionAndEndsWell) {
+    const Answered answered = Answer(Read({"--version"}));
+    EXPECT_EQ(answered.code, 0);
+    EXPECT_EQ(answered.out, std::string("kazuro ") + KAZURO_VERSION + "\n");
+    EXPECT_EQ(answered.err, "");
+}
+
+TEST(CommandLine, TheFirstOfHelpVersionOrAMistakeDecides) {
+    EXPECT_EQ(Read({"--help", "--bogus"}).action, Action::ShowHelp);
+    EXPECT_EQ(Read({"--version", "--help"}).action, Action::ShowVersion);
+    EXPECT_EQ(Read({"--bogus", "--help"}).action, Action::Refuse);
+    // A seed's value is taken whole, even when it looks like an option.
+    EXPECT_EQ(Read({"--seed", "--help"}).error, kSeedRange + "'--help'");
+}
+
+} // namespace
