@@ -5,13 +5,13 @@
 
 #include <string>
 
-void RunEngineSession(std::istream& in, std::ostream& out) {
+SessionEnd RunEngineSession(std::istream& in, std::ostream& out) {
     CEngine engine;
     std::string line;
     for (;;) {
         const LineRead read = ReadLine(in, line);
         if (read == LineRead::End)
-            return;
+            return SessionEnd::Finished;
         std::string response;
         if (read == LineRead::TooLong) {
             response = "? line too long: at most " + std::to_string(kMaxLineLength) + " bytes";
@@ -21,8 +21,9 @@ void RunEngineSession(std::istream& in, std::ostream& out) {
                 continue;
             response = engine.Execute(command);
         }
-        out << response << "\n\n" << std::flush;
+        if (!(out << response << "\n\n" << std::flush))
+            return SessionEnd::OutputFailed;
         if (engine.QuitRequested())
-            return;
+            return SessionEnd::Finished;
     }
 }

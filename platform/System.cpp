@@ -1,9 +1,11 @@
-// Sleeping, the current directory and the program's folder.
+// Sleeping, the current directory, the program's folder and the configuration folder.
 #include "System.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QThread>
 
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -21,6 +23,14 @@ std::string CurrentDirectory() {
 
 std::string ProgramFolder() {
     return QCoreApplication::applicationDirPath().toStdString();
+}
+
+// A relative $XDG_CONFIG_HOME is not valid and is ignored, as the base-directory rules say.
+std::string ConfigurationHome() {
+    const char* configured = std::getenv("XDG_CONFIG_HOME");
+    if (configured && std::filesystem::path(configured).is_absolute())
+        return configured;
+    return (std::filesystem::path(QDir::homePath().toStdString()) / ".config").string();
 }
 
 } // namespace System

@@ -1,4 +1,4 @@
-// The system's clock, current directory and the program's own folder.
+// The system's clock, current directory, the program's own folder and the user's configuration.
 #pragma once
 
 #include <string>
@@ -11,5 +11,8 @@ void Sleep(int ms);
 std::string CurrentDirectory();
 // The folder holding the running program's executable.
 std::string ProgramFolder();
+// The user's configuration folder: $XDG_CONFIG_HOME when it is an absolute path, else
+// .config in the home folder.
+std::string ConfigurationHome();
 
 } // namespace System

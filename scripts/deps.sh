@@ -9,7 +9,8 @@ packages=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           fonts-droid-fallback xdg-utils)
 case "${1:-}" in
     test) packages+=(xvfb xauth xdotool xclip imagemagick x11-apps pulseaudio pulseaudio-utils sox
-                     man-db appstream desktop-file-utils dpkg-dev debootstrap clang-format) ;;
+                     man-db appstream desktop-file-utils dpkg-dev debootstrap clang-format
+                     clang libclang-rt-14-dev) ;;
     package) packages+=(dpkg-dev) ;;
     art) packages+=(fonts-aoyagi-kouzan-t qt6-svg-dev) ;;
 esac

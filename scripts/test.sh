@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds Kazuro and runs every test: once in a normal build, then its Debian package installed
 # and started on a fresh Debian root, then once more under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# UndefinedBehaviorSanitizer; then fuzzes the readers of outside input for a minute each.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
@@ -22,3 +22,4 @@ as_root=()
 "${as_root[@]}" packaging/package_test.sh build/package/kazuro_*.deb build/package-test
 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp \
     UBSAN_OPTIONS=print_stacktrace=1 run_suite build-sanitize -DKAZURO_SANITIZE=ON
+scripts/fuzz.sh

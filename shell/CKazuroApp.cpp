@@ -3,6 +3,7 @@
 
 #include "CNewGameDlg.h"
 #include "CResultDlg.h"
+#include "CSettingsFile.h"
 #include "CTitleDlg.h"
 #include "CommandIds.h"
 #include "FileDialog.h"
@@ -15,10 +16,14 @@
 
 #include <filesystem>
 
+std::string SettingsFolder() {
+    return CSettingsFile::Folder(System::CurrentDirectory(), System::ConfigurationHome());
+}
+
 AppServices DefaultAppServices() {
     AppServices services;
     services.sound = std::make_unique<SoundPlayer>();
-    services.settingsFolder = [] { return System::CurrentDirectory(); };
+    services.settingsFolder = SettingsFolder;
     services.programFolder = [] { return System::ProgramFolder(); };
     services.runSplash = [] { CTitleDlg(CTitleDlg::kSplashMode).DoModal(); };
     return services;

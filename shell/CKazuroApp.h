@@ -27,7 +27,12 @@ struct AppServices {
     int toolbarId = kMainResource;
 };
 
-// The program's own services: the sound device, the current directory, the title splash.
+// The folder of kazuro.ini, asked anew each time: the current directory when it holds one,
+// else kazuro/ in the user's configuration folder. Other files of the user's preferences
+// belong beside it.
+std::string SettingsFolder();
+
+// The program's own services: the sound device, the settings folder, the title splash.
 AppServices DefaultAppServices();
 
 class CKazuroApp {

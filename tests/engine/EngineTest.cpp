@@ -211,6 +211,16 @@ TEST(Engine, QuitEndsTheSessionButQuitWithArgumentsDoesNot) {
               "? quit: expected no arguments, got 1 argument\n\n=\n\n");
 }
 
+TEST(Engine, AResponseThatCannotBeWrittenEndsTheSessionAndNothingMoreIsRead) {
+    std::istringstream in("show\nundo\n");
+    std::ostringstream out;
+    out.setstate(std::ios::badbit);
+    EXPECT_EQ(RunEngineSession(in, out), SessionEnd::OutputFailed);
+    std::string rest;
+    std::getline(in, rest);
+    EXPECT_EQ(rest, "undo");
+}
+
 TEST(Engine, AnOverlongLineIsRefusedWholeAndTheNextLineIsRead) {
     const std::string longLine(kMaxLineLength + 10, 'x');
     const std::string output = Session("place " + longLine + "\nundo\n");

@@ -1,15 +1,28 @@
-// The settings file: the tolerant reader, the writer's exact bytes, and a file that cannot be
-// written.
+// The settings file: the tolerant reader, the writer's exact bytes, files that are no settings
+// file, and writes that fail part way.
 #include "CSettingsFile.h"
+#include "CaseName.h"
+#include "ChildRun.h"
+#include "FileText.h"
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <sched.h>
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 namespace {
+
+namespace fs = std::filesystem;
 
 Settings Parsed(const std::string& text) {
     std::istringstream in(text);
@@ -95,7 +108,8 @@ TEST_P(SettingsReader, ReadsEachKeyAnywhereAndForcesItIntoRange) {
     EXPECT_EQ(Parsed(GetParam().text), GetParam().expected) << GetParam().name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SettingsReader, ::testing::ValuesIn(kReadCases));
+INSTANTIATE_TEST_SUITE_P(Cases, SettingsReader, ::testing::ValuesIn(kReadCases),
+                         CaseName<ReadCase>);
 
 TEST(SettingsWriter, WritesTheSixLinesInOrderWithCarriageReturnAndLineFeed) {
     EXPECT_EQ(CSettingsFile::Format(Settings{15, 1, 0, 2, 0, 1}),
@@ -107,15 +121,39 @@ TEST(SettingsWriter, WritesNumbersAsTheyAreButSwitchesAsOneOrZero) {
               "anime=7\r\nsound=1\r\nlevel=-3\r\nround=9\r\nundo=1\r\nnavi=1\r\n");
 }
 
+namespace {
+
+// The folder's entries in name order: a folder as "name/", the settings file with its text.
+std::string Listing(const std::string& folder) {
+    std::vector<std::string> entries;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_directory())
+            entries.push_back(name + "/");
+        else if (name == CSettingsFile::kFileName)
+            entries.push_back(name + "=" + FileText(entry.path().string()));
+        else
+            entries.push_back(name);
+    }
+    std::sort(entries.begin(), entries.end());
+    std::string listing;
+    for (const std::string& entry : entries)
+        listing += (listing.empty() ? "" : " ") + entry;
+    return listing;
+}
+
+const Settings kOld{5, 0, 2, 3, 0, 0};
+const Settings kNew{15, 1, 4, 1, 1, 1};
+
+} // namespace
+
 TEST(SettingsFile, MissingFileGivesTheDefaultsAndWritingCreatesIt) {
     QTemporaryDir folder;
     const CSettingsFile file(folder.path().toStdString());
     EXPECT_EQ(file.Read(), Settings{});
     ASSERT_TRUE(file.Write(Settings{5, 0, 2, 3, 1, 0}));
-    std::ifstream in(file.Path(), std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    EXPECT_EQ(bytes.str(), "anime=5\r\nsound=0\r\nlevel=2\r\nround=3\r\nundo=1\r\nnavi=0\r\n");
+    EXPECT_EQ(FileText(file.Path()),
+              "anime=5\r\nsound=0\r\nlevel=2\r\nround=3\r\nundo=1\r\nnavi=0\r\n");
     EXPECT_EQ(file.Read(), (Settings{5, 0, 2, 3, 1, 0}));
 }
 
@@ -132,9 +170,182 @@ TEST(SettingsFile, LiesInTheGivenFolderWhateverItsLength) {
     EXPECT_EQ(file.Read().anime, 15);
 }
 
-TEST(SettingsFile, FileThatCannotBeOpenedForWritingFailsAndLeavesNoFile) {
-    QTemporaryDir folder;
-    const CSettingsFile file(folder.path().toStdString() + "/missing-folder");
-    EXPECT_FALSE(file.Write(Settings{}));
-    EXPECT_EQ(file.Read(), Settings{});
+TEST(SettingsFile, WritingMakesItsFolderAndReplacesTheOldFileWithNothingBeside) {
+    QTemporaryDir root;
+    const std::string folder = root.path().toStdString() + "/config/kazuro";
+    const CSettingsFile file(folder);
+    ASSERT_TRUE(file.Write(kOld));
+    ASSERT_TRUE(file.Write(kNew));
+    EXPECT_EQ(Listing(folder), "kazuro.ini=" + CSettingsFile::Format(kNew));
 }
+
+TEST(SettingsFile, KeepsTheOldFilesPermissionsAndWritesThroughALink) {
+    QTemporaryDir root;
+    const std::string folder = root.path().toStdString();
+    const CSettingsFile kept(folder + "/kept");
+    ASSERT_TRUE(kept.Write(kOld));
+    fs::permissions(kept.Path(), fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_directory(folder + "/linked");
+    fs::create_symlink(kept.Path(), folder + "/linked/kazuro.ini");
+    ASSERT_TRUE(CSettingsFile(folder + "/linked").Write(kNew));
+    EXPECT_TRUE(fs::is_symlink(folder + "/linked/kazuro.ini"));
+    EXPECT_EQ(Listing(folder + "/kept"), "kazuro.ini=" + CSettingsFile::Format(kNew));
+    EXPECT_EQ(fs::status(kept.Path()).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST(SettingsFile, AFolderThatCannotBeMadeFailsTheWriteAndMakesNothing) {
+    QTemporaryDir root;
+    const std::string folder = root.path().toStdString();
+    std::ofstream(folder + "/config") << "a file, not a folder";
+    EXPECT_FALSE(CSettingsFile(folder + "/config/kazuro").Write(kNew));
+    EXPECT_EQ(Listing(folder), "config");
+}
+
+TEST(SettingsFile, AFolderInTheFilesPlaceFailsTheWriteAndStaysWithNothingBeside) {
+    QTemporaryDir root;
+    const std::string folder = root.path().toStdString();
+    fs::create_directory(folder + "/kazuro.ini");
+    EXPECT_FALSE(CSettingsFile(folder).Write(kNew));
+    EXPECT_EQ(Listing(folder), "kazuro.ini/");
+}
+
+namespace {
+
+// What the read of a file gives, read in a child process so that a read that hangs or gathers
+// memory without end fails the test instead of taking it along.
+ChildRun ReadInChild(const CSettingsFile& file) {
+    return RunInChild([&file] { return CSettingsFile::Format(file.Read()); });
+}
+
+struct OddFile {
+    const char* name;
+    std::function<void(const std::string& path)> make;
+    Settings expected;
+};
+
+void WriteSized(const std::string& path, std::size_t size) {
+    std::string text = "anime=5\n";
+    text.resize(size, ' ');
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+const OddFile kOddFiles[] = {
+    {"a FIFO", [](const std::string& path) { mkfifo(path.c_str(), 0600); }, Settings{}},
+    {"a link to an endless device",
+     [](const std::string& path) { fs::create_symlink("/dev/zero", path); }, Settings{}},
+    {"a folder", [](const std::string& path) { fs::create_directory(path); }, Settings{}},
+    {"a sparse file of a gibibyte",
+     [](const std::string& path) {
+         std::ofstream(path) << "anime=5";
+         fs::resize_file(path, std::uintmax_t{1} << 30);
+     },
+     Settings{}},
+    {"a file one byte larger than the bound",
+     [](const std::string& path) { WriteSized(path, CSettingsFile::kMaxFileSize + 1); },
+     Settings{}},
+    {"a file exactly as large as the bound",
+     [](const std::string& path) { WriteSized(path, CSettingsFile::kMaxFileSize); },
+     Settings{5, 1, 1, 4, 1, 1}},
+};
+
+void PrintTo(const OddFile& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class SettingsFileThatIsNoSettingsFile : public ::testing::TestWithParam<OddFile> {};
+
+} // namespace
+
+TEST_P(SettingsFileThatIsNoSettingsFile, IsReadAsNoFileAtOnceAndInLittleMemory) {
+    QTemporaryDir folder;
+    const CSettingsFile file(folder.path().toStdString());
+    GetParam().make(file.Path());
+    const ChildRun run = ReadInChild(file);
+    EXPECT_EQ(Describe(run), "reported: " + CSettingsFile::Format(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SettingsFileThatIsNoSettingsFile, ::testing::ValuesIn(kOddFiles),
+                         CaseName<OddFile>);
+
+namespace {
+
+// Makes the folder a small file system of this process's own, which a child can fill up or
+// make read-only; false where the system grants no private mounts.
+bool MountPrivateFileSystem(const std::string& folder) {
+    if (unshare(CLONE_NEWNS) != 0) {
+        const uid_t user = getuid();
+        const gid_t group = getgid();
+        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+            return false;
+        std::ofstream("/proc/self/setgroups") << "deny";
+        std::ofstream("/proc/self/uid_map") << "0 " << user << " 1";
+        std::ofstream("/proc/self/gid_map") << "0 " << group << " 1";
+    }
+    return mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=16k") == 0;
+}
+
+void FillUp(const std::string& folder) {
+    std::ofstream filler(folder + "/filler", std::ios::binary);
+    const std::string block(4096, 'x');
+    while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) &&
+           filler.flush()) {
+    }
+}
+
+struct WriteFault {
+    const char* name;
+    bool needsPrivateFileSystem;
+    // Brings the fault about once the old file is in place.
+    std::function<void(const std::string& folder)> bring;
+    // The folder's entries besides the settings file afterwards.
+    std::string others;
+};
+
+const WriteFault kWriteFaults[] = {
+    {"a full disk", true, FillUp, "filler "},
+    {"a read-only folder", true,
+     [](const std::string& folder) {
+         mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr);
+     },
+     ""},
+    {"a file size limit below the file's size", false,
+     [](const std::string&) {
+         signal(SIGXFSZ, SIG_IGN);
+         const rlimit limit{16, 16};
+         setrlimit(RLIMIT_FSIZE, &limit);
+     },
+     ""},
+};
+
+void PrintTo(const WriteFault& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class SettingsWriteFault : public ::testing::TestWithParam<WriteFault> {};
+
+} // namespace
+
+TEST_P(SettingsWriteFault, FailsTheWriteAndLeavesTheOldFileAsItWasWithNothingBeside) {
+    QTemporaryDir root;
+    const std::string folder = root.path().toStdString();
+    const WriteFault& fault = GetParam();
+    const ChildRun run = RunInChild([&] {
+        if (fault.needsPrivateFileSystem && !MountPrivateFileSystem(folder))
+            return std::string("no private file system here");
+        const CSettingsFile file(folder);
+        if (!file.Write(kOld))
+            return std::string("the old file could not be written");
+        fault.bring(folder);
+        const bool written = file.Write(kNew);
+        return (written ? "written; " : "refused; ") + Listing(folder);
+    });
+    if (run.report == "no private file system here")
+        GTEST_SKIP() << "this system grants no private mounts";
+    EXPECT_EQ(Describe(run),
+              "reported: refused; " + fault.others + "kazuro.ini=" + CSettingsFile::Format(kOld));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SettingsWriteFault, ::testing::ValuesIn(kWriteFaults),
+                         CaseName<WriteFault>);
