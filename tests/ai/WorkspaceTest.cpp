@@ -179,7 +179,7 @@ TEST(Workspace, ExtendingCopiesTheSourceMovesInOrderAndLeavesTheSource) {
     EXPECT_EQ(MovesOf(thinker.Line(0)), source);
     EXPECT_EQ(MovesOf(thinker.Scratch(3)), (std::vector<std::tuple<int, int, int, int>>{
                                                {1, 0, 9, 0}, {2, 1, 20, 1}, {4, 3, 6, 0}}));
-    EXPECT_EQ(thinker.Scratch(3).Current().number, 6);
+    EXPECT_EQ(thinker.ScratchCurrent(3).number, 6);
 }
 
 TEST(Workspace, AdoptingMovesTheScratchLineIntoTheLineSlotAndEmptiesTheScratch) {
@@ -196,15 +196,15 @@ TEST(Workspace, AdoptingMovesTheScratchLineIntoTheLineSlotAndEmptiesTheScratch) 
 TEST(Workspace, RewindingMakesTheSlotReferToItsFirstMove) {
     CThinker thinker(1);
     MakeLine(thinker, {{1, 0, 9, 0}, {2, 1, 20, 1}});
-    EXPECT_EQ(thinker.Line(0).Current().number, 20);
+    EXPECT_EQ(thinker.LineCurrent(0).number, 20);
     thinker.RewindLine(0);
-    EXPECT_EQ(thinker.Line(0).Current().number, 9);
+    EXPECT_EQ(thinker.LineCurrent(0).number, 9);
     thinker.RewindLine(1);
     EXPECT_TRUE(thinker.Line(1).IsEmpty());
     thinker.ExtendLine(0, 2, 3, 3, 4, 0);
-    EXPECT_EQ(thinker.Scratch(2).Current().number, 4);
+    EXPECT_EQ(thinker.ScratchCurrent(2).number, 4);
     thinker.RewindScratch(2);
-    EXPECT_EQ(thinker.Scratch(2).Current().number, 9);
+    EXPECT_EQ(thinker.ScratchCurrent(2).number, 9);
 }
 
 TEST(Workspace, FreeingEmptiesALineSlot) {
