@@ -15,6 +15,7 @@ struct LineMove {
     std::int8_t row;
     std::int8_t number;
     std::int8_t player;
+    friend bool operator==(const LineMove&, const LineMove&) = default;
 };
 
 // Every move of a line fills an empty square, so no line is longer than the board.
@@ -45,6 +46,10 @@ public:
         return m_moves[index];
     }
     const LineMove& Newest() const { return Move(m_length - 1); }
+    bool HasSameMoves(const CLine& other) const {
+        return std::equal(m_moves.begin(), m_moves.begin() + m_length, other.m_moves.begin(),
+                          other.m_moves.begin() + other.m_length);
+    }
     // The total and the count of the numbers each side placed on the line.
     int Sum(int player) const { return m_sums[player]; }
     int Count(int player) const { return m_counts[player]; }
@@ -55,6 +60,17 @@ public:
         m_sums[move.player] += move.number;
         ++m_counts[move.player];
         Forget();
+    }
+    // Makes this line the other one with one move more, board and tray copy included.
+    // Member by member, for the moves and the board copy quicker apart than together.
+    void ExtendFrom(const CLine& other, const LineMove& move) {
+        m_moves = other.m_moves;
+        m_length = other.m_length;
+        m_sums = other.m_sums;
+        m_counts = other.m_counts;
+        m_tray = other.m_tray;
+        m_board = other.m_board;
+        Append(move);
     }
     void AppendAll(const CLine& other) {
         assert(m_length + other.m_length <= kMaxLineMoves);

@@ -79,6 +79,7 @@ CThinker::CThinker(int level) : m_level(level) {
     m_extendedInPly[kEmptyLine] = -1;
     m_lines.fill({kEmptyLine, 0});
     m_scratch.fill({kEmptyLine, 0});
+    m_previousLines.fill({kEmptyLine, 0});
     m_lineScores.fill(0);
 }
 
@@ -157,11 +158,11 @@ void CThinker::RewindScratch(int slot) {
 }
 
 void CThinker::FreeLine(int slot) {
-    SetLine(slot, kEmptyLine);
+    m_lines[slot] = NewestOf(kEmptyLine);
 }
 
 void CThinker::FreeScratch(int slot) {
-    SetScratch(slot, kEmptyLine);
+    m_scratch[slot] = NewestOf(kEmptyLine);
 }
 
 void CThinker::ExtendLine(int source, int target, int col, int row, int number, int side) {
@@ -170,25 +171,29 @@ void CThinker::ExtendLine(int source, int target, int col, int row, int number, 
                         static_cast<std::int8_t>(number), static_cast<std::int8_t>(side)};
     const int made = NewLine();
     CLine& line = m_pool[made];
-    const CLine& scratch = Scratch(target);
     const CLine& from = Line(source);
-    line.AppendAll(scratch);
-    line.AppendAll(from);
-    line.Append(move);
-    if (scratch.IsEmpty())
+    // Into an empty scratch slot, as a ply extends, the new line is its source and one move
+    // more, with the source's board carried on.
+    if (Scratch(target).IsEmpty()) {
+        line.ExtendFrom(from, move);
         CarryBoard(from, move, line);
-    SetScratch(target, made);
+    } else {
+        line.AppendAll(Scratch(target));
+        line.AppendAll(from);
+        line.Append(move);
+    }
+    m_scratch[target] = NewestOf(made);
 }
 
 void CThinker::AdoptScratch(int slot) {
     // After FreeLine, as a ply calls it, the line slot takes the scratch line itself.
-    if (Line(slot).IsEmpty()) {
-        SetLine(slot, m_scratch[slot].line);
+    if (m_lines[slot].line == kEmptyLine) {
+        m_lines[slot] = m_scratch[slot];
     } else {
         const int joined = NewLine();
         m_pool[joined].AppendAll(Line(slot));
         m_pool[joined].AppendAll(Scratch(slot));
-        SetLine(slot, joined);
+        m_lines[slot] = NewestOf(joined);
     }
     FreeScratch(slot);
 }
@@ -200,11 +205,14 @@ int CThinker::ChooseNumber() const {
 }
 
 int CThinker::Evaluate(int slot, int side) {
-    CLine& line = LineAt(slot);
+    const CLine& line = Line(slot);
     assert(!line.IsEmpty());
     // Copies of a line share it: the first copy's score is every copy's.
-    if (line.IsScoredFor(side))
-        return line.Score();
+    return line.IsScoredFor(side) ? line.Score() : Score(slot, side);
+}
+
+int CThinker::Score(int slot, int side) {
+    CLine& line = LineAt(slot);
     LoadLine(slot);
     // The next ply will extend this line with exactly this move, so the line keeps it.
     const Continuation after = NextMove();
@@ -228,72 +236,71 @@ int CThinker::Evaluate(int slot, int side) {
 }
 
 // A stable counting sort, highest score first: the order of an insertion sort in which a
-// line moves ahead only past strictly lower scores.
+// line moves ahead only past strictly lower scores. The slots come in long runs of equal
+// scores, copies of few lines, so it counts and moves whole runs: each run goes after the
+// runs of higher scores and after the earlier runs of its own score.
 void CThinker::SortLines(int count) {
     assert(count >= 0 && count <= kLineSlots);
-    if (count < 2)
+    int runs = 0;
+    for (int slot = 0; slot < count; ++slot)
+        if (slot == 0 || m_lineScores[slot] != m_lineScores[slot - 1])
+            m_runStarts[runs++] = static_cast<std::uint16_t>(slot);
+    m_runStarts[runs] = static_cast<std::uint16_t>(count);
+    const auto runScore = [this](int run) { return m_lineScores[m_runStarts[run]]; };
+    bool ordered = true;
+    int lowest = kScoreLimit, highest = -kScoreLimit;
+    for (int run = 0; run < runs; ++run) {
+        ordered = ordered && (run == 0 || runScore(run) < runScore(run - 1));
+        lowest = std::min(lowest, runScore(run));
+        highest = std::max(highest, runScore(run));
+    }
+    if (ordered)
         return;
-    const auto scores = m_lineScores.begin();
-    const auto [low, high] = std::minmax_element(scores, scores + count);
-    if (*low == *high)
-        return;
-    const int highest = *high;
-    const auto counts = m_scoreCounts.begin();
-    std::fill(counts, counts + (highest - *low + 1), 0);
-    for (int i = 0; i < count; ++i)
-        ++counts[highest - m_lineScores[i]];
+    std::fill_n(m_scoreCounts.begin(), highest - lowest + 1, 0);
+    for (int run = 0; run < runs; ++run)
+        m_scoreCounts[highest - runScore(run)] += m_runStarts[run + 1] - m_runStarts[run];
     int start = 0;
-    for (int rank = 0; rank <= highest - *low; ++rank)
-        start += std::exchange(counts[rank], static_cast<std::uint16_t>(start));
-    for (int i = 0; i < count; ++i) {
-        const int to = counts[highest - m_lineScores[i]]++;
-        m_sortedLines[to] = m_lines[i];
-        m_sortedScores[to] = m_lineScores[i];
+    for (int rank = 0; rank <= highest - lowest; ++rank)
+        start += std::exchange(m_scoreCounts[rank], static_cast<std::uint16_t>(start));
+    for (int run = 0; run < runs; ++run) {
+        const int from = m_runStarts[run];
+        const int length = m_runStarts[run + 1] - from;
+        std::uint16_t& to = m_scoreCounts[highest - runScore(run)];
+        std::copy_n(&m_lines[from], length, &m_sortedLines[to]);
+        std::copy_n(&m_lineScores[from], length, &m_sortedScores[to]);
+        to = static_cast<std::uint16_t>(to + length);
     }
     std::copy_n(m_sortedLines.begin(), count, m_lines.begin());
     std::copy_n(m_sortedScores.begin(), count, m_lineScores.begin());
 }
 
 int CThinker::NewLine() {
-    int line;
-    if (m_releasedCount > 0) {
-        line = m_released[--m_releasedCount];
-    } else {
-        assert(m_unusedFrom < kPoolLines);
-        line = m_unusedFrom++;
-    }
+    if (m_freeCount == 0 && m_unusedFrom == kPoolLines)
+        CollectLines();
+    const int line = m_freeCount > 0 ? m_free[--m_freeCount] : m_unusedFrom++;
     m_pool[line].Clear();
-    m_holders[line] = 0;
+    m_marks[line] = -1;
     m_extendedInPly[line] = -1;
     return line;
 }
 
-void CThinker::Hold(int line) {
-    if (line != kEmptyLine)
-        ++m_holders[line];
+void CThinker::CollectLines() {
+    const int mark = m_collections++;
+    m_marks[m_loaded] = mark;
+    for (int slot = 0; slot < kLineSlots; ++slot) {
+        m_marks[m_lines[slot].line] = mark;
+        m_marks[m_scratch[slot].line] = mark;
+        m_marks[m_previousLines[slot].line] = mark;
+    }
+    for (int line = kEmptyLine + 1; line < kPoolLines; ++line)
+        if (m_marks[line] != mark)
+            m_free[m_freeCount++] = static_cast<std::uint16_t>(line);
+    assert(m_freeCount > 0 && "the pool holds a line for every slot");
 }
 
-void CThinker::Release(int line) {
-    if (line != kEmptyLine && --m_holders[line] == 0)
-        m_released[m_releasedCount++] = static_cast<std::uint16_t>(line);
-}
-
-void CThinker::SetLine(int slot, int line) {
-    Hold(line);
-    Release(m_lines[slot].line);
-    m_lines[slot] = {static_cast<std::uint16_t>(line),
-                     static_cast<std::uint16_t>(std::max(0, m_pool[line].Length() - 1))};
-}
-
-void CThinker::SetScratch(int slot, int line) {
-    Hold(line);
-    Release(m_scratch[slot].line);
-    m_scratch[slot] = {static_cast<std::uint16_t>(line),
-                       static_cast<std::uint16_t>(std::max(0, m_pool[line].Length() - 1))};
-}
-
-void CThinker::ShareScratch(int from, int to) {
-    SetScratch(to, m_scratch[from].line);
+CThinker::SlotRef CThinker::NewestOf(int line) const {
+    return {static_cast<std::uint16_t>(line),
+            static_cast<std::uint16_t>(std::max(0, m_pool[line].Length() - 1))};
 }
 
 void CThinker::CarryBoard(const CLine& from, const LineMove& move, CLine& line) const {
@@ -304,9 +311,8 @@ void CThinker::CarryBoard(const CLine& from, const LineMove& move, CLine& line) 
     if (!from.KnowsBoard() || !from.Board().IsEmpty(square) ||
         (m_gameTray & StrictlyBetween(0, kEndMark)) == 0)
         return;
-    line.Board() = from.Board();
     line.Board().Place(square, move.number, m_gameTray);
-    line.Tray() = from.Tray() & ~Bit(move.number);
+    line.Tray() &= ~Bit(move.number);
     line.SetBoardKnown();
 }
 
@@ -326,31 +332,35 @@ Continuation CThinker::NextMoveAfter(int slot) {
     return Line(slot).Next();
 }
 
-int CThinker::RunPly(int ply) {
+void CThinker::RunPly(int ply) {
     const int side = ply % 2;
     const int stamp = m_plyCount++;
     int made = 0;
     // An empty source slot stands for the position itself.
     for (int source = 0; source < kLineSlots && made < kLineSlots; ++source) {
-        const Continuation next = NextMoveAfter(source);
-        // A copy of a line extended earlier in this ply makes the same new lines, in the
-        // same order: it shares them, from the scratch slot of the first copy's first.
+        // A copy of a line extended earlier in this ply makes the same new lines in the
+        // same order: it takes them, as far as room is left, in one go.
         const int line = m_lines[source].line;
-        const bool copy = m_extendedInPly[line] == stamp;
-        if (!copy) {
-            m_extendedInPly[line] = stamp;
-            m_firstExtension[line] = static_cast<std::uint16_t>(made);
+        if (m_extendedInPly[line] == stamp) {
+            const int first = m_firstExtension[line];
+            const int count = std::min<int>(m_extensionCount[line], kLineSlots - made);
+            // Few at a time: a loop is quicker than a call to copy them.
+            for (int i = 0; i < count; ++i)
+                m_scratch[made + i] = m_scratch[first + i];
+            made += count;
+            continue;
         }
-        int shared = m_firstExtension[line];
+        const Continuation next = NextMoveAfter(source);
+        const int first = made;
         // The squares' bits run column by column, top to bottom within a column.
         for (std::uint32_t squares = next.squares; squares != 0 && made < kLineSlots;
              squares &= squares - 1) {
             const int square = std::countr_zero(squares);
-            if (copy)
-                ShareScratch(shared++, made++);
-            else
-                ExtendLine(source, made++, ColumnOf(square), RowOf(square), next.number, side);
+            ExtendLine(source, made++, ColumnOf(square), RowOf(square), next.number, side);
         }
+        m_extendedInPly[line] = stamp;
+        m_firstExtension[line] = static_cast<std::uint16_t>(first);
+        m_extensionCount[line] = static_cast<std::uint16_t>(made - first);
     }
     // Slots from made on keep the lines and scores they had.
     for (int slot = 0; slot < made; ++slot) {
@@ -360,7 +370,26 @@ int CThinker::RunPly(int ply) {
     }
     SortLines(kLineSlots);
     ++m_pliesRun;
-    return made;
+}
+
+bool CThinker::SlotsAsBefore() const {
+    if (!std::equal(m_lineScores.begin(), m_lineScores.end(), m_previousScores.begin()))
+        return false;
+    for (int slot = 0; slot < kLineSlots; ++slot) {
+        const int line = m_lines[slot].line;
+        const int before = m_previousLines[slot].line;
+        // Copies stand side by side, and a line compares equal with itself.
+        const bool checked =
+            slot > 0 && line == m_lines[slot - 1].line && before == m_previousLines[slot - 1].line;
+        if (!checked && line != before && !m_pool[line].HasSameMoves(m_pool[before]))
+            return false;
+    }
+    return true;
+}
+
+void CThinker::RememberSlots() {
+    m_previousLines = m_lines;
+    m_previousScores = m_lineScores;
 }
 
 Move CThinker::Search() {
@@ -368,12 +397,9 @@ Move CThinker::Search() {
     m_triedCount = 0;
     m_pliesRun = 0;
     m_linesScored = 0;
-    // A ply that makes no new line leaves every slot as it was, so every later ply
-    // would make none either: the search has settled, and only records from then on.
-    bool settled = false;
     for (;;) {
-        for (int ply = 0; ply < m_level && !settled; ++ply)
-            settled = RunPly(ply) == 0;
+        for (int ply = 0; ply < m_level; ++ply)
+            RunPly(ply);
         assert(!Line(0).IsEmpty() && "the side to move always has a move");
         RewindLine(0);
         m_tried[m_triedCount] = LineCurrent(0);
@@ -383,6 +409,18 @@ Move CThinker::Search() {
             break;
         if (m_triedCount >= trayCount)
             break;
+        // A repetition reads nothing but the slots' lines and scores, and its plies' sides
+        // follow from their count alone. So once one ends with the slots as the one before
+        // ended, each later one would too, recording this move and score, which did not
+        // stop the repetitions and will not: they would run until the count reaches N.
+        if (m_triedCount > 1 && SlotsAsBefore()) {
+            for (; m_triedCount < trayCount; ++m_triedCount) {
+                m_tried[m_triedCount] = m_tried[m_triedCount - 1];
+                m_triedScores[m_triedCount] = score;
+            }
+            break;
+        }
+        RememberSlots();
     }
     // The move a stable sort by score, highest first, would put first.
     const auto scores = m_triedScores.begin();

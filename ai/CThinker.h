@@ -74,10 +74,12 @@ private:
         std::uint16_t line;
         std::uint16_t current;
     };
-    // The pool holds the line of no moves, which every empty slot shares, one line for
-    // each slot, and one spare, for a line joined from two others before they go.
+    // Slots that hold the same moves share one line of the pool. The pool holds the line
+    // of no moves, which every empty slot refers to, room for a distinct line in every
+    // line slot, every scratch slot and every slot as the last repetition left them, and
+    // one spare, for a line joined from two others before they go.
     static constexpr int kEmptyLine = 0;
-    static constexpr int kPoolLines = 1 + 2 * kLineSlots + 1;
+    static constexpr int kPoolLines = 1 + 3 * kLineSlots + 1;
     // No score goes beyond this either way: a line's numbers, the last one twice, and
     // the next number add up to less.
     static constexpr int kScoreLimit = (kMaxLineMoves + 2) * (kEndMark - 1);
@@ -86,24 +88,25 @@ private:
     CLine& Loaded() { return m_pool[m_loaded]; }
     const CLine& Loaded() const { return m_pool[m_loaded]; }
 
-    // Lines are shared by every slot that holds the same moves, and counted, so that a
-    // line goes back to the pool when the last slot lets it go.
+    // A line taken from the pool; when none is left, the lines no slot refers to go back.
     int NewLine();
-    void Hold(int line);
-    void Release(int line);
-    void SetLine(int slot, int line);
-    void SetScratch(int slot, int line);
-    // Scratch slot to takes the line that scratch slot from holds.
-    void ShareScratch(int from, int to);
+    void CollectLines();
+    // A reference to a line's newest move, as appending leaves a slot.
+    SlotRef NewestOf(int line) const;
     // The new line's board and tray copy from those of the line it extends by one move.
     void CarryBoard(const CLine& from, const LineMove& move, CLine& line) const;
 
+    // Evaluate for a line not scored yet.
+    int Score(int slot, int side);
     // The move after the working board's line: ChooseNumber and the squares that accept it.
     Continuation NextMove() const;
     // The move after a line slot's line, loading it only when the line does not know it.
     Continuation NextMoveAfter(int slot);
-    // One ply of a repetition; returns the number of new lines it made.
-    int RunPly(int ply);
+    // One ply of a repetition.
+    void RunPly(int ply);
+    // True when the slots hold the lines and scores the last repetition left them.
+    bool SlotsAsBefore() const;
+    void RememberSlots();
 
     CWorkBoard m_position;
     // The game's tray as a set, taken with the position: the workspace lives within one
@@ -122,19 +125,26 @@ private:
     int m_triedCount = 0;
     int m_pliesRun = 0;
     int m_linesScored = 0;
+    // The line slots and scores as the last repetition left them.
+    std::array<SlotRef, kLineSlots> m_previousLines;
+    std::array<int, kLineSlots> m_previousScores;
 
-    // The pool: lines are taken from the unused ones, then from those let go.
+    // The pool: lines are taken from the unused ones, then from those given back.
     std::array<CLine, kPoolLines> m_pool;
-    std::array<std::uint16_t, kPoolLines> m_holders;
-    std::array<std::uint16_t, kPoolLines> m_released;
-    int m_releasedCount = 0;
+    std::array<std::uint16_t, kPoolLines> m_free;
+    int m_freeCount = 0;
     int m_unusedFrom = kEmptyLine + 1;
-    // Which ply extended a line last, and the scratch slot of its first new line then.
+    std::array<int, kPoolLines> m_marks;
+    int m_collections = 0;
+    // Which ply extended a line last, and the scratch slots of the new lines it made.
     std::array<int, kPoolLines> m_extendedInPly;
     std::array<std::uint16_t, kPoolLines> m_firstExtension;
+    std::array<std::uint16_t, kPoolLines> m_extensionCount;
     int m_plyCount = 0;
 
-    // Room for SortLines: a count per score, and the slots in their new order.
+    // Room for SortLines: where each run of equal scores starts, a count per score, and
+    // the slots in their new order.
+    std::array<std::uint16_t, kLineSlots + 1> m_runStarts;
     std::array<std::uint16_t, 2 * kScoreLimit + 1> m_scoreCounts;
     std::array<SlotRef, kLineSlots> m_sortedLines;
     std::array<int, kLineSlots> m_sortedScores;

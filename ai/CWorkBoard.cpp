@@ -1,6 +1,7 @@
 // The search's board in bytes: its blocker passes and the scans for fitting numbers and squares.
 #include "CWorkBoard.h"
 
+#include "BoardScan.h"
 #include "SquareBounds.h"
 
 #include <bit>
@@ -25,6 +26,29 @@ constexpr std::array<std::uint32_t, kSquareCount> kNeighbours = [] {
                 set |= Bit(SquareBit(col + 1, row));
         }
     return neighbours;
+}();
+
+// The squares on either side of each square along its column and its row. A square on an
+// edge has no line along it: the spare square 25, never occupied, stands in for both of
+// that line's neighbours.
+struct Lines {
+    std::uint8_t above, below, left, right;
+};
+constexpr int kNowhere = kSquareCount;
+
+constexpr std::array<Lines, kSquareCount> kLines = [] {
+    std::array<Lines, kSquareCount> lines{};
+    for (int col = 0; col < kBoardSize; ++col)
+        for (int row = 0; row < kBoardSize; ++row) {
+            const bool column = row >= 1 && row < kBoardSize - 1;
+            const bool across = col >= 1 && col < kBoardSize - 1;
+            lines[SquareBit(col, row)] = {
+                static_cast<std::uint8_t>(column ? SquareBit(col, row - 1) : kNowhere),
+                static_cast<std::uint8_t>(column ? SquareBit(col, row + 1) : kNowhere),
+                static_cast<std::uint8_t>(across ? SquareBit(col - 1, row) : kNowhere),
+                static_cast<std::uint8_t>(across ? SquareBit(col + 1, row) : kNowhere)};
+        }
+    return lines;
 }();
 
 constexpr std::uint32_t kAllSquares = Bit(kSquareCount) - 1;
@@ -63,9 +87,12 @@ void CWorkBoard::Attach(int square, int number) {
 }
 
 void CWorkBoard::ComputeBounds(int square) {
-    const SquareBounds bounds = BoundsFrom(
-        ColumnOf(square), RowOf(square), [this](int c, int r) { return !IsEmpty(SquareBit(c, r)); },
-        [this](int c, int r) { return Number(SquareBit(c, r)); });
+    const auto line = [this](int a, int b) {
+        return LineInterval(!IsEmpty(a) && !IsEmpty(b), Number(a), Number(b));
+    };
+    const Lines& around = kLines[square];
+    const SquareBounds bounds =
+        CombineLines(line(around.above, around.below), line(around.left, around.right));
     m_lower[square] = static_cast<std::uint8_t>(bounds.lower);
     m_upper[square] = static_cast<std::uint8_t>(bounds.upper);
     m_fits[square] = StrictlyBetween(bounds.lower, bounds.upper);
@@ -111,18 +138,11 @@ void CWorkBoard::Place(int square, int number, std::uint32_t available) {
 }
 
 std::uint32_t CWorkBoard::Fitting() const {
-    std::uint32_t fitting = 0;
-    for (std::uint32_t fits : m_fits)
-        fitting |= fits;
-    return fitting;
+    return board_scan::Fitting(m_fits);
 }
 
 std::uint32_t CWorkBoard::SquaresAccepting(int number) const {
-    std::uint32_t squares = 0;
-    for (int square = 0; square < kSquareCount; ++square)
-        if (Lower(square) <= number && number <= Upper(square))
-            squares |= Bit(square);
-    return squares & ~m_occupied;
+    return board_scan::Accepting(m_lower, m_upper, number) & kAllSquares & ~m_occupied;
 }
 
 bool operator==(const CWorkBoard& a, const CWorkBoard& b) {

@@ -23,10 +23,9 @@ constexpr std::uint32_t Bit(int n) {
     return std::uint32_t{1} << n;
 }
 
-// The numbers n with lower < n < upper, as bits.
+// The numbers n with lower < n < upper, as bits, for bounds from 0 to 26: the numbers
+// below upper that lie above lower, none when upper is not above lower + 1.
 constexpr std::uint32_t StrictlyBetween(int lower, int upper) {
-    if (upper - lower < 2)
-        return 0;
     return (Bit(upper) - 1) & ~(Bit(lower + 1) - 1);
 }
 
@@ -69,7 +68,7 @@ public:
 
 private:
     // Room for whole 16-byte and 4-word groups beyond the 25 squares; the spare entries
-    // stay 0, so they never fit a number or accept one.
+    // stay 0, so they are never occupied, fit no number and accept none.
     static constexpr int kBytes = 32;
     static constexpr int kWords = 28;
 

@@ -309,3 +309,11 @@ std::vector<HistoryEntry> CReferenceThinker::LineMoves(int slot) const {
             HistoryEntry{move->col, move->row, move->number, move->player, nullptr, nullptr});
     return moves;
 }
+
+void CReferenceThinker::LoadMoves(const std::vector<HistoryEntry>& moves) {
+    const int slot = kSlots - 1;
+    FreeLine(slot);
+    for (const HistoryEntry& move : moves)
+        Append(m_lines[slot], move);
+    LoadLine(slot);
+}

@@ -21,6 +21,11 @@ public:
 
     // The moves of a line slot, first to last.
     std::vector<HistoryEntry> LineMoves(int slot) const;
+    // Builds the working board and the tray copy for a line of these moves, which takes the
+    // place of the line in the last line slot.
+    void LoadMoves(const std::vector<HistoryEntry>& moves);
+    const CCell& WorkCell(int col, int row) const { return *m_work[col + 5 * row]; }
+    const int* TrayCopy() const { return m_tray; }
     int LineScore(int slot) const { return m_lineScores[slot]; }
     // The first moves recorded by the repetitions of the last search, in their order.
     const std::vector<HistoryEntry>& Tried() const { return m_tried; }

@@ -193,6 +193,26 @@ TEST(Workspace, AdoptingMovesTheScratchLineIntoTheLineSlotAndEmptiesTheScratch) 
               (std::vector<std::tuple<int, int, int, int>>{{3, 2, 15, 1}}));
 }
 
+TEST(Workspace, ExtendingIntoAScratchSlotThatHoldsALineAppendsToIt) {
+    CThinker thinker(1);
+    MakeLine(thinker, {{1, 0, 9, 0}});
+    thinker.ExtendLine(3, 2, 4, 1, 6, 1);
+    thinker.ExtendLine(0, 2, 2, 1, 20, 1);
+    EXPECT_EQ(MovesOf(thinker.Scratch(2)), (std::vector<std::tuple<int, int, int, int>>{
+                                               {4, 1, 6, 1}, {1, 0, 9, 0}, {2, 1, 20, 1}}));
+}
+
+TEST(Workspace, AdoptingIntoALineSlotThatHoldsALineAppendsTheScratchLine) {
+    CThinker thinker(1);
+    MakeLine(thinker, {{1, 0, 9, 0}});
+    thinker.ExtendLine(3, 0, 2, 1, 20, 1);
+    thinker.AdoptScratch(0);
+    EXPECT_TRUE(thinker.Scratch(0).IsEmpty());
+    EXPECT_EQ(MovesOf(thinker.Line(0)),
+              (std::vector<std::tuple<int, int, int, int>>{{1, 0, 9, 0}, {2, 1, 20, 1}}));
+    EXPECT_EQ(thinker.LineCurrent(0).number, 20);
+}
+
 TEST(Workspace, RewindingMakesTheSlotReferToItsFirstMove) {
     CThinker thinker(1);
     MakeLine(thinker, {{1, 0, 9, 0}, {2, 1, 20, 1}});
