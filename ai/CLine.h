@@ -21,11 +21,11 @@ struct LineMove {
 // Every move of a line fills an empty square, so no line is longer than the board.
 inline constexpr int kMaxLineMoves = kSquareCount;
 
-// What the side to move after a line places, and where: the number and the squares that
-// accept it, as square bits.
+// What the side to move after a line places, and where: the number (0 when none fits) and
+// the squares that accept it, as square bits. Without initialisers, like the line.
 struct Continuation {
-    int number = 0;
-    std::uint32_t squares = 0;
+    int number;
+    std::uint32_t squares;
 };
 
 // A line is made once, move by move, and then only read: what is known about it (its

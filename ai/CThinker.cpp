@@ -24,14 +24,15 @@
 //
 // What makes it quick, without changing a single line or score. The slots hold many
 // copies of few lines: at the first ply every slot starts from the position, and later
-// the copies of the best line stand first and are extended first. Slots that hold the
-// same moves share one line of the pool, so a copy's new lines are those its first copy
-// made, shared again, and each distinct line is replayed and scored once per ply. A line
-// carries its board, tray copy and each side's sums, made from its source's by one move,
-// so loading it rebuilds nothing; the board keeps bytes and bit sets, and what fits each
-// square. And once a ply makes no new line, no later ply can: every line then ends where
-// nothing fits, the slots stay as they are, and the remaining plies are skipped; the
-// repetitions still record their (unchanged) best first moves.
+// the copies of the best lines stand first and are extended first. Slots that hold the
+// same moves share one line of the pool, and a copy takes the new lines its first copy
+// made, so each distinct line is replayed and scored once per ply; lines no slot holds
+// go back to the pool when it runs out. A line carries its board, its tray copy and each
+// side's sums, made from its source's by one move, so loading it rebuilds nothing; the
+// board keeps bytes and bit sets, and the numbers that fit each square. The sort moves
+// runs of equal scores rather than single slots. And a repetition that ends with the
+// slots as the one before ended is the last one run: every later one would end the same
+// way, so its move and score are recorded without running it (see Search).
 #include "CThinker.h"
 
 #include "Tray.h"

@@ -10,8 +10,12 @@
 
 #include <array>
 #include <cstdint>
+#include <type_traits>
 
 inline constexpr int kLineSlots = 512;
+
+// The pool's lines are made when taken, so building a workspace writes none of them.
+static_assert(std::is_trivially_default_constructible_v<CLine>);
 // The tray copy: the 25 numbers and the end mark.
 inline constexpr int kTrayCopySlots = 26;
 
