@@ -1,7 +1,6 @@
 // Times one computer move at every level on both position sets, beside the plain transcription.
 #include "BenchPosition.h"
 #include "CThinker.h"
-#include "PositionCopy.h"
 #include "ReferenceThinker.h"
 
 #include <benchmark/benchmark.h>
@@ -64,14 +63,6 @@ constexpr int kSetCount = std::size(kSets);
 enum Searcher { kWorkspace, kPlain, kSearcherCount };
 constexpr const char* kSearcherNames[] = {"ComputerMove", "PlainTranscription"};
 
-Move PlainChoice(const CGame& game, int level) {
-    CReferenceThinker thinker(level);
-    CopyPosition(game, thinker);
-    Move choice;
-    thinker.Search(choice.col, choice.row, choice.number);
-    return choice;
-}
-
 struct Report {
     bool measured = false;
     std::size_t positions = 0;
@@ -96,6 +87,15 @@ void ComputerMoveOnSet(benchmark::State& state, int set, Searcher searcher, int 
     std::vector<double> bestUs(positions.size(), std::numeric_limits<double>::max());
     std::size_t moves = 0;
     CGame game;
+    const auto choose = [&] {
+        return searcher == kWorkspace ? game.ChooseMove(level)
+                                      : CReferenceThinker::Choose(game, level);
+    };
+    // One pass untimed, so that the first positions timed find the caches as the others do.
+    for (const BenchPosition& position : positions) {
+        Replay(game, position);
+        benchmark::DoNotOptimize(choose());
+    }
     g_heap = HeapCount{};
     for (auto _ : state) {
         double total = 0;
@@ -104,8 +104,7 @@ void ComputerMoveOnSet(benchmark::State& state, int set, Searcher searcher, int 
             g_heap.live = 0;
             g_heap.counting = true;
             const auto start = std::chrono::steady_clock::now();
-            const Move choice =
-                searcher == kWorkspace ? game.ChooseMove(level) : PlainChoice(game, level);
+            const Move choice = choose();
             const auto stop = std::chrono::steady_clock::now();
             g_heap.counting = false;
             benchmark::DoNotOptimize(choice);

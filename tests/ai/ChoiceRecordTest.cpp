@@ -1,7 +1,6 @@
 // The computer's choices in long seeded self-play, at every level, against the recorded ones.
 #include "ChoiceRecord.h"
 #include "AiFixture.h"
-#include "PositionCopy.h"
 #include "ReferenceThinker.h"
 
 #include "MovePrinter.h"
@@ -14,14 +13,6 @@ namespace {
 
 Move SearchChoice(CGame& game, int level) {
     return game.ChooseMove(level);
-}
-
-Move PlainChoice(const CGame& game, int level) {
-    CReferenceThinker thinker(level);
-    CopyPosition(game, thinker);
-    Move choice;
-    thinker.Search(choice.col, choice.row, choice.number);
-    return choice;
 }
 
 std::string BoardText(const CGame& game) {
@@ -49,7 +40,7 @@ std::string FirstDifference(const ChoiceRecord& record, int block) {
             if (index < block * record.block || !found.empty())
                 return;
             for (int level = kMinLevel; level <= kMaxLevel && found.empty(); ++level) {
-                const Move plain = PlainChoice(game, level);
+                const Move plain = CReferenceThinker::Choose(game, level);
                 if (plain == choices[level - 1])
                     continue;
                 std::ostringstream text;

@@ -2,7 +2,9 @@
 #pragma once
 
 #include "CCell.h"
+#include "CGame.h"
 #include "HistoryEntry.h"
+#include "Move.h"
 
 #include <vector>
 
@@ -18,6 +20,8 @@ public:
 
     void SetCell(int col, int row, int number, int lower, int upper, bool occupied);
     void Search(int& col, int& row, int& number);
+    // The choice for the game's side to move at a level, searched as the game's own is.
+    static Move Choose(const CGame& game, int level);
 
     // The moves of a line slot, first to last.
     std::vector<HistoryEntry> LineMoves(int slot) const;
