@@ -31,7 +31,8 @@ std::string BoardText(const CGame& game) {
 }
 
 // Replays the self-play to the block whose digest differs and finds the first choice in it
-// that differs from the plain transcription's, which the record was checked against.
+// that differs from the plain transcription's, with which the search that made the record
+// agreed line by line.
 std::string FirstDifference(const ChoiceRecord& record, int block) {
     std::string found;
     PlayChoiceSelfPlay(

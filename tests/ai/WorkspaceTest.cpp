@@ -213,6 +213,21 @@ TEST(Workspace, AdoptingIntoALineSlotThatHoldsALineAppendsTheScratchLine) {
     EXPECT_EQ(thinker.LineCurrent(0).number, 20);
 }
 
+TEST(Workspace, LinesThatNoSlotHoldsGoBackToThePoolAndTheOthersStay) {
+    // Each extension takes a line from the pool and lets the scratch slot's old one go;
+    // a few thousand outlast the pool many times over.
+    CThinker thinker(1);
+    MakeLine(thinker, {{1, 0, 9, 0}, {2, 1, 20, 1}});
+    for (int i = 0; i < 5000; ++i) {
+        thinker.FreeScratch(7);
+        thinker.ExtendLine(0, 7, i % kBoardSize, 3, 1 + i % 25, 0);
+    }
+    EXPECT_EQ(MovesOf(thinker.Line(0)),
+              (std::vector<std::tuple<int, int, int, int>>{{1, 0, 9, 0}, {2, 1, 20, 1}}));
+    EXPECT_EQ(MovesOf(thinker.Scratch(7)), (std::vector<std::tuple<int, int, int, int>>{
+                                               {1, 0, 9, 0}, {2, 1, 20, 1}, {4, 3, 25, 0}}));
+}
+
 TEST(Workspace, RewindingMakesTheSlotReferToItsFirstMove) {
     CThinker thinker(1);
     MakeLine(thinker, {{1, 0, 9, 0}, {2, 1, 20, 1}});
