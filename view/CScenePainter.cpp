@@ -7,6 +7,8 @@
 #include "DrawPrimitives.h"
 #include "SceneColours.h"
 #include "SceneGeometry.h"
+#include "StringIds.h"
+#include "StringTable.h"
 #include "Surface.h"
 #include "Tray.h"
 
@@ -83,10 +85,18 @@ void DrawTableColumn(Surface& surface, int left, int width, const std::string& h
 } // namespace
 
 std::string CScenePainter::SideLabel(const CGame& game, int side) {
-    if (game.Level() == 0) {
-        return side == 0 ? "player1" : "player2";
+    if (game.Level() == kTwoPersons) {
+        return LoadString(side == 0 ? IDS_SIDE_PLAYER1 : IDS_SIDE_PLAYER2);
     }
-    return side == 0 ? "player" : "com" + std::to_string(game.Level());
+    if (side == 0) {
+        return LoadString(IDS_SIDE_PLAYER);
+    }
+    std::string label = LoadString(IDS_SIDE_COMPUTER);
+    const size_t level = label.find("%d");
+    if (level != std::string::npos) {
+        label.replace(level, 2, std::to_string(game.Level()));
+    }
+    return label;
 }
 
 void CScenePainter::DrawCells(Surface& surface, const CGame& game) const {
@@ -147,7 +157,7 @@ void CScenePainter::DrawRoundTable(Surface& surface, const CGame& game) const {
     int total0 = 0;
     int total1 = 0;
     scores.GetTotals(total0, total1);
-    DrawTableColumn(surface, x, kTotalsColumnWidth, "total",
+    DrawTableColumn(surface, x, kTotalsColumnWidth, LoadString(IDS_TABLE_TOTAL),
                     matchEnded ? std::to_string(total0) : "",
                     matchEnded ? std::to_string(total1) : "");
 }
@@ -155,7 +165,7 @@ void CScenePainter::DrawRoundTable(Surface& surface, const CGame& game) const {
 void CScenePainter::DrawRoundEnd(Surface& surface, const CGame& game) const {
     if (!game.IsMatchOver()) {
         DrawShadowedLabel(surface, kMessageHeight, kWhite, false, kMessageAt.x, kMessageAt.y,
-                          kLargeShadowOffset, "click to go the next round.");
+                          kLargeShadowOffset, LoadString(IDS_NEXT_ROUND));
         return;
     }
     DrawResultPictures(surface, game, 0);
@@ -163,7 +173,7 @@ void CScenePainter::DrawRoundEnd(Surface& surface, const CGame& game) const {
 
 void CScenePainter::DrawThinking(Surface& surface) const {
     DrawShadowedLabel(surface, kMessageHeight, kWhite, false, kMessageAt.x, kMessageAt.y,
-                      kLargeShadowOffset, "now thinking...");
+                      kLargeShadowOffset, LoadString(IDS_THINKING));
 }
 
 void CScenePainter::DrawNavigation(Surface& surface, const CGame& game) const {
@@ -184,9 +194,10 @@ void CScenePainter::DrawFinishFrame(Surface& surface, const CGame& game, int v) 
     const int level = 5 * b + 55;
     const int x = game.FinishX();
     const int y = game.FinishY() - b;
-    DrawLabel(surface, height, Colour{level, 80, 0}, false, x, y, "Finish! x2");
+    const std::string finish = LoadString(IDS_FINISH);
+    DrawLabel(surface, height, Colour{level, 80, 0}, false, x, y, finish);
     DrawLabel(surface, height, Colour{level, level, 255}, false, x - kFinishShadowOffset,
-              y - kFinishShadowOffset, "Finish! x2");
+              y - kFinishShadowOffset, finish);
 }
 
 void CScenePainter::DrawResultFrame(Surface& surface, const CGame& game, int v) const {

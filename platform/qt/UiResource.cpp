@@ -2,6 +2,7 @@
 #include "UiResource.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QTextStream>
 
 namespace {
@@ -34,8 +35,23 @@ QStringList SplitWords(const QString& line) {
 
 } // namespace
 
+QString UiLanguage() {
+    return QLocale::system().language() == QLocale::Japanese ? QStringLiteral("ja")
+                                                             : QStringLiteral("en");
+}
+
 std::optional<std::vector<QStringList>> ReadUiResource(const QString& name) {
-    QFile file(QStringLiteral(":/ui/") + name);
+    return ReadUiResource(name, UiLanguage());
+}
+
+std::optional<std::vector<QStringList>> ReadUiResource(const QString& name,
+                                                       const QString& language) {
+    // The English tables are the program's own; another language's folder holds its own copy
+    // of each table it translates.
+    QFile file(language == u"en" ? QStringLiteral(":/ui/") + name
+                                 : QStringLiteral(":/ui/%1/%2").arg(language, name));
+    if (!file.exists())
+        file.setFileName(QStringLiteral(":/ui/") + name);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return std::nullopt;
     std::vector<QStringList> lines;
@@ -49,12 +65,18 @@ std::optional<std::vector<QStringList>> ReadUiResource(const QString& name) {
     return lines;
 }
 
+std::map<int, QString> StringTable(const QString& language) {
+    std::map<int, QString> table;
+    if (const auto lines = ReadUiResource(QStringLiteral("strings.txt"), language))
+        for (const QStringList& words : *lines)
+            if (words.size() >= 3 && words[0] == u"string")
+                table.emplace(words[1].toInt(), words[2]);
+    return table;
+}
+
 QString StringResource(int id) {
-    const auto lines = ReadUiResource(QStringLiteral("strings.txt"));
-    if (!lines)
-        return {};
-    for (const QStringList& words : *lines)
-        if (words.size() >= 3 && words[0] == u"string" && words[1].toInt() == id)
-            return words[2];
-    return {};
+    // The table is read once; the language does not change while the program runs.
+    static const std::map<int, QString> table = StringTable(UiLanguage());
+    const auto found = table.find(id);
+    return found == table.end() ? QString() : found->second;
 }

@@ -3,12 +3,23 @@
 
 #include <QStringList>
 
+#include <map>
 #include <optional>
 #include <vector>
 
-// The lines of resource ":/ui/<name>" split into words; a word in double quotes may hold
-// blanks and the escapes \n, \" and \\. Blank lines and lines starting with # are skipped.
-std::optional<std::vector<QStringList>> ReadUiResource(const QString& name);
+// The language of the user-interface texts, from the user's locale: "ja" for Japanese, else
+// "en".
+QString UiLanguage();
 
-// The text of string-table entry id, or an empty string.
+// The lines of the user-interface table <name> split into words; a word in double quotes may
+// hold blanks and the escapes \n, \" and \\. Blank lines and lines starting with # are
+// skipped. The table is the language's own (":/ui/<language>/<name>") where it has one, else
+// the English one (":/ui/<name>").
+std::optional<std::vector<QStringList>> ReadUiResource(const QString& name);
+std::optional<std::vector<QStringList>> ReadUiResource(const QString& name,
+                                                       const QString& language);
+
+// The string table of a language, by id.
+std::map<int, QString> StringTable(const QString& language);
+// The text of string-table entry id in the user's language, or an empty string.
 QString StringResource(int id);

@@ -11,3 +11,14 @@ inline constexpr int IDS_INTRODUCTION_QUESTION = 1101;
 inline constexpr int IDS_HELP_NOT_FOUND = 1102;
 inline constexpr int IDS_NO_BROWSER = 1103;
 inline constexpr int IDS_SETTINGS_NOT_SAVED = 1104;
+
+// The texts drawn in the scene, which keep their English words in every language.
+inline constexpr int IDS_SIDE_PLAYER = 1201;
+// The computer's side, "%d" standing for its level.
+inline constexpr int IDS_SIDE_COMPUTER = 1202;
+inline constexpr int IDS_SIDE_PLAYER1 = 1203;
+inline constexpr int IDS_SIDE_PLAYER2 = 1204;
+inline constexpr int IDS_TABLE_TOTAL = 1205;
+inline constexpr int IDS_NEXT_ROUND = 1206;
+inline constexpr int IDS_THINKING = 1207;
+inline constexpr int IDS_FINISH = 1208;

@@ -171,7 +171,7 @@ TEST(SettingsFolder, ThatCannotBeMadeGivesTheWarningAndTouchesNothing) {
             shown = box.windowTitle() + u'|' + dynamic_cast<QMessageBox&>(box).text();
             box.accept();
         });
-    EXPECT_EQ(shown, QStringLiteral("Kazuro|初期設定ファイルの保存に失敗しました。"));
+    EXPECT_EQ(shown, QStringLiteral("Kazuro|Could not save the settings file."));
     EXPECT_EQ(FileText(machine.Resolve("config/kazuro")), "not a folder");
     EXPECT_TRUE(machine.FoldersWithAFile().empty());
 }

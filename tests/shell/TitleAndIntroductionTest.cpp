@@ -207,7 +207,7 @@ TEST_F(Introduction, WithoutALauncherGivesTheBrowserMessage) {
                                             "\"help.html\" yourself."));
 }
 
-TEST(SettingsSave, FileThatCannotBeWrittenGivesTheJapaneseWarningAndShutdownGoesOn) {
+TEST(SettingsSave, FileThatCannotBeWrittenGivesTheWarningAndShutdownGoesOn) {
     QTemporaryDir folder;
     std::vector<std::string> log;
     RecordingSound sound(log);
@@ -228,7 +228,7 @@ TEST(SettingsSave, FileThatCannotBeWrittenGivesTheJapaneseWarningAndShutdownGoes
             dynamic_cast<QMessageBox&>(box).button(QMessageBox::Ok)->click();
         });
     EXPECT_EQ(shown.caption, QStringLiteral("Kazuro"));
-    EXPECT_EQ(shown.text, QStringLiteral("初期設定ファイルの保存に失敗しました。"));
+    EXPECT_EQ(shown.text, QStringLiteral("Could not save the settings file."));
     EXPECT_EQ(shown.icon, QMessageBox::Warning);
     EXPECT_EQ(shown.buttons, 1);
     EXPECT_EQ(log.back(), "stop");

@@ -1,0 +1,48 @@
+// The string tables: every text in English and in Japanese, the scene's texts in English in both,
+// and a language's own tables taking the place of the English ones.
+#include "StringIds.h"
+#include "qt/UiResource.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(StringTables, EveryTextHasAnEnglishAndAJapaneseForm) {
+    const std::map<int, QString> english = StringTable(QStringLiteral("en"));
+    const std::map<int, QString> japanese = StringTable(QStringLiteral("ja"));
+    ASSERT_FALSE(english.empty());
+    for (const auto& [id, text] : english) {
+        EXPECT_FALSE(text.isEmpty()) << "string " << id;
+        EXPECT_TRUE(japanese.contains(id) && !japanese.at(id).isEmpty())
+            << "string " << id << " has no Japanese text";
+    }
+    for (const auto& [id, text] : japanese)
+        EXPECT_TRUE(english.contains(id)) << "string " << id << " is Japanese only";
+}
+
+TEST(StringTables, TheScenesTextsKeepTheirEnglishWordsInJapanese) {
+    const std::map<int, QString> english = StringTable(QStringLiteral("en"));
+    const std::map<int, QString> japanese = StringTable(QStringLiteral("ja"));
+    for (int id : {IDS_SIDE_PLAYER, IDS_SIDE_COMPUTER, IDS_SIDE_PLAYER1, IDS_SIDE_PLAYER2,
+                   IDS_TABLE_TOTAL, IDS_NEXT_ROUND, IDS_THINKING, IDS_FINISH}) {
+        ASSERT_TRUE(english.contains(id)) << "string " << id;
+        EXPECT_EQ(japanese.at(id), english.at(id)) << "string " << id;
+    }
+}
+
+TEST(StringTables, TheSettingsFileWarningIsEnglishInEnglishAndJapaneseInJapanese) {
+    EXPECT_EQ(StringTable(QStringLiteral("en")).at(IDS_SETTINGS_NOT_SAVED),
+              QStringLiteral("Could not save the settings file."));
+    EXPECT_EQ(StringTable(QStringLiteral("ja")).at(IDS_SETTINGS_NOT_SAVED),
+              QStringLiteral("初期設定ファイルの保存に失敗しました。"));
+}
+
+TEST(StringTables, ALanguageWithoutItsOwnTableReadsTheEnglishOne) {
+    EXPECT_EQ(ReadUiResource(QStringLiteral("toolbar128.txt"), QStringLiteral("ja")),
+              ReadUiResource(QStringLiteral("toolbar128.txt"), QStringLiteral("en")));
+    EXPECT_NE(ReadUiResource(QStringLiteral("strings.txt"), QStringLiteral("ja")),
+              ReadUiResource(QStringLiteral("strings.txt"), QStringLiteral("en")));
+    EXPECT_FALSE(ReadUiResource(QStringLiteral("no-such-table.txt"), QStringLiteral("ja")));
+}
+
+} // namespace
