@@ -1,9 +1,10 @@
-// Sleeping, the current directory and the program's folder.
+// Sleeping, the current directory, the program's folder and the state folder.
 #include "System.h"
 
 #include <QCoreApplication>
 #include <QThread>
 
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -21,6 +22,18 @@ std::string CurrentDirectory() {
 
 std::string ProgramFolder() {
     return QCoreApplication::applicationDirPath().toStdString();
+}
+
+// The base directory rules: a value that is unset, empty or relative is not used.
+std::string StateFolder() {
+    const auto absolute = [](const char* value) {
+        return value && std::filesystem::path(value).is_absolute();
+    };
+    if (const char* state = std::getenv("XDG_STATE_HOME"); absolute(state))
+        return (std::filesystem::path(state) / "kazuro").string();
+    if (const char* home = std::getenv("HOME"); absolute(home))
+        return (std::filesystem::path(home) / ".local" / "state" / "kazuro").string();
+    return {};
 }
 
 } // namespace System

@@ -1,4 +1,4 @@
-// The system's clock, current directory and the program's own folder.
+// The system's clock, current directory, the program's own folder and the user's state folder.
 #pragma once
 
 #include <string>
@@ -11,5 +11,8 @@ void Sleep(int ms);
 std::string CurrentDirectory();
 // The folder holding the running program's executable.
 std::string ProgramFolder();
+// Where the program keeps what it carries from one run to the next besides its settings:
+// $XDG_STATE_HOME/kazuro, by default ~/.local/state/kazuro; empty when neither can be known.
+std::string StateFolder();
 
 } // namespace System

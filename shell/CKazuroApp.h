@@ -18,6 +18,8 @@ struct AppServices {
     std::unique_ptr<SoundService> sound;
     std::unique_ptr<Clock> clock = std::make_unique<SystemClock>();
     std::function<std::string()> settingsFolder;
+    // Where a match the window closes on is kept for Continue; none is kept without it.
+    std::function<std::string()> stateFolder;
     // The folder that holds the program and its introduction.
     std::function<std::string()> programFolder;
     std::function<void()> runSplash;
@@ -26,7 +28,8 @@ struct AppServices {
     int toolbarId = kMainResource;
 };
 
-// The program's own services: the sound device, the current directory, the title splash.
+// The program's own services: the sound device, the current directory, the user's state folder,
+// the title splash.
 AppServices DefaultAppServices();
 
 class CKazuroApp {
@@ -39,8 +42,6 @@ public:
     // Starts up to the shown main window; false (after saying so) when it cannot be created.
     bool InitInstance();
 
-    void OnFileOpen();
-    void OnFileSave();
     void OnAppAbout();
     void OnHelpIntroduction();
 

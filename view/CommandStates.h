@@ -7,3 +7,7 @@ class CGame;
 bool IsResetEnabled(const CGame& game);
 // Undo is offered when the undo setting is on and the round's history allows it.
 bool IsUndoEnabled(const CGame& game, int undoSetting);
+// Redo is offered under the same setting, while something undone can be put back.
+bool IsRedoEnabled(const CGame& game, int undoSetting);
+// A hint is offered while a round is in play and a person is to move.
+bool IsHintEnabled(const CGame& game);

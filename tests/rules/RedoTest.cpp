@@ -27,6 +27,10 @@ struct MatchKind {
     std::size_t movesPerUndo;
 };
 
+void PrintTo(const MatchKind& kind, std::ostream* out) {
+    *out << kind.name;
+}
+
 class RedoByKind : public ::testing::TestWithParam<MatchKind> {};
 
 INSTANTIATE_TEST_SUITE_P(Kinds, RedoByKind,
