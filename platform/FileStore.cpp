@@ -25,10 +25,11 @@ std::optional<std::string> Read(const std::string& path, std::size_t limit, std:
 
 bool Replace(const std::string& path, const std::string& bytes, std::string& error) {
     // Writing in place (the fallback for folders that take no new files) could leave half a
-    // file behind; a save that cannot replace the file whole fails instead.
+    // file behind; a save that cannot replace the file whole fails instead. Unbuffered, since
+    // a buffered write that the disk takes only in part is committed as if whole.
     QSaveFile file(QString::fromStdString(path));
     file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly) ||
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
         file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
             static_cast<qint64>(bytes.size()) ||
         !file.commit()) {
