@@ -8,7 +8,7 @@ packages=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           fonts-droid-fallback xdg-utils)
 case "${1:-}" in
     test) packages+=(xvfb xauth xdotool imagemagick x11-apps pulseaudio pulseaudio-utils sox
-                   clang-format) ;;
+                   clang-format shared-mime-info libxml2-utils) ;;
     art) packages+=(fonts-aoyagi-kouzan-t) ;;
 esac
 
