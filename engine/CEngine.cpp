@@ -120,7 +120,8 @@ template <typename Token> void WriteBoard(std::ostringstream& out, const CGame& 
 
 } // namespace
 
-CEngine::CEngine() : m_ownGame(std::make_unique<CGame>()), m_game(*m_ownGame), m_matchSeed(ClockSeed) {}
+CEngine::CEngine()
+    : m_ownGame(std::make_unique<CGame>()), m_game(*m_ownGame), m_matchSeed(ClockSeed) {}
 
 CEngine::CEngine(CGame& game, std::function<unsigned()> matchSeed)
     : m_game(game), m_matchSeed(std::move(matchSeed)) {}

@@ -16,9 +16,12 @@ struct FileCommand {
     bool deals;
 };
 constexpr FileCommand kFileCommands[] = {
-    {"new_match", 2 + kSeedCount, true}, {"next_round", kSeedCount, true},
-    {"reset", kSeedCount, true},         {"place", 3, false},
-    {"undo", 0, false},                  {"think", 1, false},
+    {"new_match", 2 + kSeedCount, true},
+    {"next_round", kSeedCount, true},
+    {"reset", kSeedCount, true},
+    {"place", 3, false},
+    {"undo", 0, false},
+    {"think", 1, false},
 };
 
 const FileCommand* FindFileCommand(const std::string& name) {
@@ -50,7 +53,8 @@ std::string MisplacedCommand(const CommandLine& command, bool begun) {
 std::string FormatProblem(std::string_view line) {
     constexpr std::string_view kFamily = "# kazuro match ";
     if (line.starts_with(kFamily))
-        return "the file is in match format " + Printable(std::string(line.substr(kFamily.size()))) +
+        return "the file is in match format " +
+               Printable(std::string(line.substr(kFamily.size()))) +
                ", which this Kazuro cannot read; it reads " +
                std::string(kMatchFileFormat.substr(kFamily.size()));
     return "this is not a Kazuro match file";

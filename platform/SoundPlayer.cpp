@@ -94,8 +94,7 @@ Output& SoundPlayer::Impl::OutputFor(const QAudioDevice& device, const QAudioFor
     // Queued: a sink stopped from inside its own signal starts its timer again afterwards.
     QObject::connect(
         output.sink.get(), &QAudioSink::stateChanged, output.sink.get(),
-        [this, &output](QAudio::State state) { Follow(output, state); },
-        Qt::QueuedConnection);
+        [this, &output](QAudio::State state) { Follow(output, state); }, Qt::QueuedConnection);
     return output;
 }
 

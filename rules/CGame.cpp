@@ -231,8 +231,8 @@ bool CGame::Undo() {
 
 void CGame::KeepForRedo(const HistoryEntry& entry, bool withNext) {
     assert(m_redoCount < kSquareCount);
-    m_redoStore[m_redoCount++] = {{entry.col, entry.row, entry.number}, m_finishX, m_finishY,
-                                  withNext};
+    m_redoStore[m_redoCount++] = {
+        {entry.col, entry.row, entry.number}, m_finishX, m_finishY, withNext};
 }
 
 // Undo put the position back exactly as it was before these moves, so placing them again

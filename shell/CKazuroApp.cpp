@@ -38,8 +38,11 @@ bool CKazuroApp::InitInstance() {
     m_commands.OnCommand(ID_HELP_INTRODUCTION, [this] { OnHelpIntroduction(); });
     m_pMainFrame = std::make_unique<CMainFrame>(m_commands);
     const auto makeView = [this] {
-        ViewServices view{*m_services.sound, *m_services.clock, m_pictures,
-                          m_services.settingsFolder, m_services.runSplash,
+        ViewServices view{*m_services.sound,
+                          *m_services.clock,
+                          m_pictures,
+                          m_services.settingsFolder,
+                          m_services.runSplash,
                           [](int& level, int& rounds, int& undo, int& navi) {
                               return CNewGameDlg(&level, &rounds, &undo, &navi).DoModal();
                           },

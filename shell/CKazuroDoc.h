@@ -1,4 +1,4 @@
-// The document of the single-document frame: it holds nothing, the view owns the game and its files.
+// The document of the single-document frame: it holds nothing; the view owns the match.
 #pragma once
 
 class CKazuroDoc {

@@ -80,19 +80,27 @@ void CKazuroView::RegisterCommands(CommandTable& commands) {
         });
     };
     const auto always = [] { return true; };
-    game(ID_GAME_NEW, [this] { OnGameNew(); }, always);
+    game(
+        ID_GAME_NEW, [this] { OnGameNew(); }, always);
     game(
         ID_GAME_CONTINUE, [this] { OnGameContinue(); },
         [this] { return m_bKeptMatch && !m_bKeptOnBoard; });
-    game(ID_FILE_OPEN, [this] { OnFileOpen(); }, always);
-    game(ID_FILE_SAVE, [this] { OnFileSave(); }, [this] { return m_game.IsMatchRunning(); });
-    game(ID_FILE_SAVE_AS, [this] { OnFileSaveAs(); }, [this] { return m_game.IsMatchRunning(); });
-    game(ID_GAME_RESET, [this] { OnGameReset(); }, [this] { return IsResetEnabled(m_game); });
-    game(ID_GAME_UNDO, [this] { OnGameUndo(); },
-         [this] { return IsUndoEnabled(m_game, m_settings.undo); });
-    game(ID_GAME_REDO, [this] { OnGameRedo(); },
-         [this] { return IsRedoEnabled(m_game, m_settings.undo); });
-    game(ID_GAME_HINT, [this] { OnGameHint(); }, [this] { return IsHintEnabled(m_game); });
+    game(
+        ID_FILE_OPEN, [this] { OnFileOpen(); }, always);
+    game(
+        ID_FILE_SAVE, [this] { OnFileSave(); }, [this] { return m_game.IsMatchRunning(); });
+    game(
+        ID_FILE_SAVE_AS, [this] { OnFileSaveAs(); }, [this] { return m_game.IsMatchRunning(); });
+    game(
+        ID_GAME_RESET, [this] { OnGameReset(); }, [this] { return IsResetEnabled(m_game); });
+    game(
+        ID_GAME_UNDO, [this] { OnGameUndo(); },
+        [this] { return IsUndoEnabled(m_game, m_settings.undo); });
+    game(
+        ID_GAME_REDO, [this] { OnGameRedo(); },
+        [this] { return IsRedoEnabled(m_game, m_settings.undo); });
+    game(
+        ID_GAME_HINT, [this] { OnGameHint(); }, [this] { return IsPersonToMove(m_game); });
 
     const auto anime = [this, &commands](int id, int quality) {
         commands.OnCommand(id, [this, quality] { m_settings.anime = quality; });
@@ -304,7 +312,7 @@ void CKazuroView::ComposeScene(Surface& scene) const {
 // The chosen number stands on the cursor's square as a held number stands under the pointer:
 // out of its slot, with the navigation's frames where it would fit.
 void CKazuroView::DrawMarks(Surface& scene) const {
-    if (!IsHintEnabled(m_game))
+    if (!IsPersonToMove(m_game))
         return;
     if (m_hint)
         m_painter.DrawHint(scene, *m_hint, m_tray.SlotOrigin(m_hint->number));
@@ -484,7 +492,7 @@ void CKazuroView::OnKeyDown(Key key) {
 }
 
 void CKazuroView::OnChar(char c) {
-    if (!IsIdle() || !IsHintEnabled(m_game) || c < '0' || c > '9')
+    if (!IsIdle() || !IsPersonToMove(m_game) || c < '0' || c > '9')
         return;
     m_cursor.Type(c - '0');
     Redraw();
@@ -497,8 +505,7 @@ void CKazuroView::PlaceChosenNumber() {
     if (number == 0)
         return;
     g_heldNumber = number;
-    const bool placed =
-        m_game.Place(SquareCentreX(m_cursor.Col()), SquareCentreY(m_cursor.Row()));
+    const bool placed = m_game.Place(SquareCentreX(m_cursor.Col()), SquareCentreY(m_cursor.Row()));
     if (placed)
         PlayCue(kPlaceWave);
     EndDrop(placed);

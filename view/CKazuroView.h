@@ -1,4 +1,5 @@
-// The board view: owns the match, the drag and keyboard state and the six settings, draws the scene.
+// The board view: owns the match, the drag and keyboard state and the six settings, draws the
+// scene.
 #pragma once
 
 #include "CGame.h"

@@ -15,6 +15,6 @@ bool IsRedoEnabled(const CGame& game, int undoSetting) {
     return undoSetting != 0 && game.CanRedo();
 }
 
-bool IsHintEnabled(const CGame& game) {
+bool IsPersonToMove(const CGame& game) {
     return game.IsMatchRunning() && !game.IsBoardFull() && !game.IsComputerTurn();
 }

@@ -9,5 +9,5 @@ bool IsResetEnabled(const CGame& game);
 bool IsUndoEnabled(const CGame& game, int undoSetting);
 // Redo is offered under the same setting, while something undone can be put back.
 bool IsRedoEnabled(const CGame& game, int undoSetting);
-// A hint is offered while a round is in play and a person is to move.
-bool IsHintEnabled(const CGame& game);
+// A round is in play and a person is to move: a hint is offered, and the keyboard plays.
+bool IsPersonToMove(const CGame& game);

@@ -1,8 +1,8 @@
 // Match files: what the writer writes, that reading it back gives the same match, that the
 // engine replays it, and that every kind of damaged file is refused with its line.
+#include "MatchFile.h"
 #include "CEngine.h"
 #include "EngineSession.h"
-#include "MatchFile.h"
 #include "Tray.h"
 
 #include <gtest/gtest.h>
@@ -160,7 +160,7 @@ TEST_P(FileByKind, TheEngineReplayingAWrittenFileShowsTheSameMatch) {
     ASSERT_NE(last, std::string::npos);
     EXPECT_EQ(responses.substr(last + 2), Ask(match.Game(), "show") + "\n\n");
     EXPECT_EQ(responses.find('?'), std::string::npos) << "the engine refused a line:\n"
-                                                       << responses;
+                                                      << responses;
 }
 
 TEST(MatchFile, AHintIsKeptAndSoIsAComputerThatDidNotPlayItsOwnMoves) {

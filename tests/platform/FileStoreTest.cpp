@@ -1,6 +1,6 @@
 // Files read with a bound and replaced in one step: a failed write never harms the file there.
-#include "FileSizeLimit.h"
 #include "FileStore.h"
+#include "FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>

@@ -26,11 +26,11 @@ struct KeyedCommand {
     const char* shown;
 };
 constexpr KeyedCommand kKeyed[] = {
-    {ID_GAME_NEW, "&New...", "Ctrl+N"},       {ID_FILE_OPEN, "&Open...", "Ctrl+O"},
-    {ID_FILE_SAVE, "&Save", "Ctrl+S"},        {ID_FILE_SAVE_AS, "Save &As...", "Ctrl+Shift+S"},
-    {ID_GAME_RESET, "&Reset", "F5"},          {ID_GAME_UNDO, "&Undo", "Ctrl+Z"},
-    {ID_GAME_REDO, "Re&do", "Ctrl+Shift+Z"},  {ID_GAME_HINT, "&Hint", "H"},
-    {ID_APP_EXIT, "E&xit", "Ctrl+Q"},         {ID_HELP_INTRODUCTION, "&Introduction...", "F1"},
+    {ID_GAME_NEW, "&New...", "Ctrl+N"},      {ID_FILE_OPEN, "&Open...", "Ctrl+O"},
+    {ID_FILE_SAVE, "&Save", "Ctrl+S"},       {ID_FILE_SAVE_AS, "Save &As...", "Ctrl+Shift+S"},
+    {ID_GAME_RESET, "&Reset", "F5"},         {ID_GAME_UNDO, "&Undo", "Ctrl+Z"},
+    {ID_GAME_REDO, "Re&do", "Ctrl+Shift+Z"}, {ID_GAME_HINT, "&Hint", "H"},
+    {ID_APP_EXIT, "E&xit", "Ctrl+Q"},        {ID_HELP_INTRODUCTION, "&Introduction...", "F1"},
 };
 
 struct KeyCase {

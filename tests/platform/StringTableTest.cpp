@@ -1,6 +1,6 @@
 // The string table's texts, and those with places for the texts the program fills in.
-#include "StringIds.h"
 #include "StringTable.h"
+#include "StringIds.h"
 
 #include <gtest/gtest.h>
 

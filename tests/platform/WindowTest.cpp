@@ -108,11 +108,11 @@ TEST(Window, HandsTheBoardsKeysAndTypedCharactersToTheClientAndLeavesShortcuts) 
     window.SetClient(&client);
     QWidget* widget = window.impl().widget;
     const std::pair<Qt::Key, Key> keys[] = {
-        {Qt::Key_Left, Key::Left},         {Qt::Key_Right, Key::Right},
-        {Qt::Key_Up, Key::Up},             {Qt::Key_Down, Key::Down},
-        {Qt::Key_PageUp, Key::PageUp},     {Qt::Key_PageDown, Key::PageDown},
-        {Qt::Key_Return, Key::Enter},      {Qt::Key_Enter, Key::Enter},
-        {Qt::Key_Space, Key::Space},       {Qt::Key_Escape, Key::Escape},
+        {Qt::Key_Left, Key::Left},     {Qt::Key_Right, Key::Right},
+        {Qt::Key_Up, Key::Up},         {Qt::Key_Down, Key::Down},
+        {Qt::Key_PageUp, Key::PageUp}, {Qt::Key_PageDown, Key::PageDown},
+        {Qt::Key_Return, Key::Enter},  {Qt::Key_Enter, Key::Enter},
+        {Qt::Key_Space, Key::Space},   {Qt::Key_Escape, Key::Escape},
     };
     for (const auto& [qtKey, key] : keys) {
         client.calls.clear();

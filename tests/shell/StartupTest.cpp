@@ -206,12 +206,32 @@ TEST_F(MainWindow, HasTheMenuWithEveryItemAndMnemonic) {
         for (const QString& item : MenuTexts(*top->menu()))
             texts << u'>' + item;
     }
-    EXPECT_EQ(texts,
-              (QStringList{"&Game", ">&New...", ">&Continue", ">&Open...", ">&Save", ">Save &As...",
-                           ">-", ">&Reset", ">&Undo", ">Re&do", ">&Hint", ">-", ">E&xit",
-                           "&Setting", ">&Animation", ">>&Draft", ">>&Normal", ">>&Proof",
-                           ">&Sound", ">>On(&1)", ">>Off(&0)", "&View", ">&Toolbar", "&Help",
-                           ">&About Kazuro...", ">&Introduction..."}));
+    EXPECT_EQ(texts, (QStringList{"&Game",
+                                  ">&New...",
+                                  ">&Continue",
+                                  ">&Open...",
+                                  ">&Save",
+                                  ">Save &As...",
+                                  ">-",
+                                  ">&Reset",
+                                  ">&Undo",
+                                  ">Re&do",
+                                  ">&Hint",
+                                  ">-",
+                                  ">E&xit",
+                                  "&Setting",
+                                  ">&Animation",
+                                  ">>&Draft",
+                                  ">>&Normal",
+                                  ">>&Proof",
+                                  ">&Sound",
+                                  ">>On(&1)",
+                                  ">>Off(&0)",
+                                  "&View",
+                                  ">&Toolbar",
+                                  "&Help",
+                                  ">&About Kazuro...",
+                                  ">&Introduction..."}));
 }
 
 TEST_F(MainWindow, HasFourToolbarButtonsWithTheirTooltips) {

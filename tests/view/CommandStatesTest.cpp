@@ -78,10 +78,10 @@ TEST(CommandStates, RedoFollowsWhatUndoTookAndTheUndoSettingAndHintARoundInPlay)
     const RedoSituation situations[] = {
         {"no match", [](CGame&) {}, 1, false, false},
         {"round start", [](CGame& g) { StartMatch(g, 0, 1); }, 1, false, true},
-        {"after an undo", [](CGame& g) { StartMatch(g, 0, 1), Moves(g, 2), Undos(g, 1); }, 1,
-         true, true},
-        {"after an undo, undo off",
-         [](CGame& g) { StartMatch(g, 0, 1), Moves(g, 2), Undos(g, 1); }, 0, false, true},
+        {"after an undo", [](CGame& g) { StartMatch(g, 0, 1), Moves(g, 2), Undos(g, 1); }, 1, true,
+         true},
+        {"after an undo, undo off", [](CGame& g) { StartMatch(g, 0, 1), Moves(g, 2), Undos(g, 1); },
+         0, false, true},
         {"after an undo and a new move",
          [](CGame& g) { StartMatch(g, 0, 1), Moves(g, 2), Undos(g, 1), Moves(g, 1); }, 1, false,
          true},
@@ -96,7 +96,7 @@ TEST(CommandStates, RedoFollowsWhatUndoTookAndTheUndoSettingAndHintARoundInPlay)
         CGame game;
         s.reach(game);
         EXPECT_EQ(IsRedoEnabled(game, s.undoSetting), s.redoEnabled) << s.name;
-        EXPECT_EQ(IsHintEnabled(game), s.hintEnabled) << s.name;
+        EXPECT_EQ(IsPersonToMove(game), s.hintEnabled) << s.name;
     }
 }
 

@@ -3,8 +3,8 @@
 #include "CKazuroView.h"
 
 #include "CommandIds.h"
-#include "MatchSetup.h"
 #include "MatchFile.h"
+#include "MatchSetup.h"
 #include "SceneColours.h"
 #include "SceneGeometry.h"
 #include "Tray.h"

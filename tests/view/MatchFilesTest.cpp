@@ -149,9 +149,9 @@ TEST_F(MatchFilesTest, AFileThatCannotBeOpenedIsNamedWithWhyAndTheMatchOnTheBoar
         warnings.clear();
         openAnswer = c.path;
         commands.Execute(ID_FILE_OPEN);
-        EXPECT_EQ(warnings, std::vector<std::string>{"The match in \"" + c.path +
-                                                     "\" cannot be opened:\n" + c.why +
-                                                     ".\nThe match on the board is as it was."});
+        EXPECT_EQ(warnings,
+                  std::vector<std::string>{"The match in \"" + c.path + "\" cannot be opened:\n" +
+                                           c.why + ".\nThe match on the board is as it was."});
         EXPECT_EQ(Position(view->Game()), before) << c.path;
     }
     saveAnswer.clear();
