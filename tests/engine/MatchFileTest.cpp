@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <iterator>
 #include <random>
 #include <sstream>
@@ -281,4 +282,21 @@ TEST(MatchFile, ReadingAGoodFileLeavesTheTrayOfTheMatchOnScreen) {
     const MatchScript script = Parsed(text);
     EXPECT_EQ(script.commands.size(), 2u);
     EXPECT_EQ(TrayNow(), tray);
+}
+
+TEST(MatchFile, TheReadmesExampleIsWhatTheWriterWritesForItsMatch) {
+    std::ifstream readme(KAZURO_README);
+    ASSERT_TRUE(readme) << KAZURO_README;
+    std::string line;
+    while (std::getline(readme, line) && line != kMatchFileFormat) {
+    }
+    ASSERT_TRUE(readme) << "the README shows no match file";
+    std::string example = line + "\n";
+    while (std::getline(readme, line) && line != "```")
+        example += line + "\n";
+    const MatchScript script = Parsed(example);
+    EXPECT_FALSE(script.helped) << "the computer's own moves";
+    CGame game;
+    ReplayMatch(script, game, 0);
+    EXPECT_EQ(WriteMatchFile(game, false), example);
 }
