@@ -6,11 +6,7 @@ SHOTS=${2:-}
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/play_lib.sh"
 
-start_xvfb
-no_pulse
-export HOME="$SCRATCH/home"
-unset XDG_STATE_HOME
-mkdir -p "$HOME"
+start_session
 folder=$(game_folder game 'anime=5\nsound=0\nlevel=2\nround=2\nundo=1\nnavi=1')
 kept="$HOME/.local/state/kazuro/match.kazuro"
 
@@ -35,7 +31,10 @@ settled_shot continued
     fail "the continued match looks different in $(differing_pixels closed-on continued) pixels"
 keys ctrl+n
 confirm_box "New Game"
-sleep 0.5
+for _ in $(seq 50); do
+    [ -e "$kept" ] || break
+    sleep 0.1
+done
 [ ! -e "$kept" ] || fail "a new match did not forget the kept one"
 keys ctrl+q
 wait_program_end

@@ -7,11 +7,7 @@ SHOTS=${3:-}
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/play_lib.sh"
 
-start_xvfb
-no_pulse
-export HOME="$SCRATCH/home"
-unset XDG_STATE_HOME
-mkdir -p "$HOME"
+start_session
 folder=$(game_folder game 'anime=5\nsound=0\nlevel=1\nround=2\nundo=1\nnavi=0')
 saved="$SCRATCH/saved.kazuro"
 again="$SCRATCH/again.kazuro"
@@ -27,7 +23,7 @@ xdotool mousemove $((X + 5)) $((Y + HEIGHT - 5)) click 1
 settled_shot before
 keys ctrl+s
 answer_file_box "$saved" "Save the Match"
-[ -s "$saved" ] || fail "nothing was saved"
+wait_for_file "$saved"
 head -1 "$saved" | grep -qx '# kazuro match 1' || fail "the file does not name its format"
 grep -q '^place ' "$saved" || fail "the saved match holds no move: $(cat "$saved")"
 keys ctrl+q
@@ -41,6 +37,7 @@ settled_shot opened
     fail "the opened match looks different in $(differing_pixels before opened) pixels"
 keys ctrl+shift+s
 answer_file_box "$again" "Save the Match"
+wait_for_file "$again"
 cmp -s "$saved" "$again" || fail "the opened match saves differently: $(diff "$saved" "$again")"
 "$ENGINE" <"$saved" | grep '^?' && fail "the engine refused a line of the saved match"
 engine_show "$saved" | grep -q '^= round 1 rounds 2 level 1 player 0$' ||

@@ -9,11 +9,7 @@ SHOTS=${3:-}
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/play_lib.sh"
 
-start_xvfb
-no_pulse
-export HOME="$SCRATCH/home"
-unset XDG_STATE_HOME
-mkdir -p "$HOME"
+start_session
 start_program "$(game_folder game)"
 
 keys ctrl+n
@@ -43,6 +39,7 @@ sweep
 settled_shot first-sweep
 keys ctrl+s
 answer_file_box "$match" "Save the Match"
+wait_for_file "$match"
 for _ in 1 2 3 4 5 6 7; do
     engine_show "$match" | grep -q '^state match-over' && break
     sweep

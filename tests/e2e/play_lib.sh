@@ -2,6 +2,15 @@
 # lib.sh): a settings file, keys at a steady pace, screenshots that have settled, file boxes
 # answered from the keyboard, and a saved match read back through kazuro-engine.
 
+# A private X server, no sound, and a home of the test's own whose state folder is the default.
+start_session() {
+    start_xvfb
+    no_pulse
+    export HOME="$SCRATCH/home"
+    unset XDG_STATE_HOME
+    mkdir -p "$HOME"
+}
+
 # A folder to start the program in, with the settings line given (a two-person match of one
 # round, quick animations and no sound unless it says otherwise).
 game_folder() {
@@ -80,6 +89,16 @@ answer_file_box() {
     sleep 0.3
     xdotool key Return
     box_closed "$2"
+}
+
+# Waits for a file to be written, as the program does right after its file box closes.
+wait_for_file() {
+    local n
+    for n in $(seq 50); do
+        [ -s "$1" ] && return 0
+        sleep 0.1
+    done
+    fail "nothing was written to $1"
 }
 
 # The engine's "show" of a match file replayed by kazuro-engine.

@@ -19,6 +19,14 @@ namespace {
 
 const std::array<int, kSeedCount> kDeal = {10, 3, 17, 8, 25, 1, 12, 20, 5};
 
+// A new match whose first round is dealt kDeal.
+void Deal(CGame& game, int level, int rounds) {
+    game.GiveSeeds(kDeal);
+    game.NewMatch(level, rounds, 0);
+    game.NextRound();
+    game.StartRound();
+}
+
 std::string Ask(CGame& game, const std::string& line) {
     CEngine engine(game, [] { return 0u; });
     CommandLine command;
@@ -118,10 +126,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, FileByKind,
 
 TEST(MatchFile, WritesTheFormatLineTheDealsTheMovesAndWhatRedoWouldPutBack) {
     CGame game;
-    game.GiveSeeds(kDeal);
-    game.NewMatch(0, 2, 0);
-    game.NextRound();
-    game.StartRound();
+    Deal(game, 0, 2);
     ASSERT_TRUE(game.PlaceOn({1, 0, 9}));
     ASSERT_TRUE(game.PlaceOn({0, 1, 4}));
     ASSERT_TRUE(game.PlaceOn({3, 0, 11}));
@@ -166,10 +171,7 @@ TEST_P(FileByKind, TheEngineReplayingAWrittenFileShowsTheSameMatch) {
 
 TEST(MatchFile, AHintIsKeptAndSoIsAComputerThatDidNotPlayItsOwnMoves) {
     CGame game;
-    game.GiveSeeds(kDeal);
-    game.NewMatch(1, 1, 0);
-    game.NextRound();
-    game.StartRound();
+    Deal(game, 1, 1);
     ASSERT_TRUE(game.PlaceOn({1, 0, 9}));
     ASSERT_TRUE(game.PlaceOn(game.ChooseMove(1)));
     EXPECT_FALSE(Parsed(WriteMatchFile(game, false)).helped) << "the computer's own moves";
@@ -188,10 +190,7 @@ TEST(MatchFile, AHintIsKeptAndSoIsAComputerThatDidNotPlayItsOwnMoves) {
 
 TEST(MatchFile, LaterDealsOfAReadMatchDrawFromTheGivenSeed) {
     CGame game;
-    game.GiveSeeds(kDeal);
-    game.NewMatch(0, 2, 0);
-    game.NextRound();
-    game.StartRound();
+    Deal(game, 0, 2);
     const MatchScript script = Parsed(WriteMatchFile(game, false));
     std::string deals[2];
     for (std::string& deal : deals) {
@@ -249,10 +248,7 @@ TEST(MatchFile, EveryKindOfDamagedFileIsRefusedWithItsLineAndNothingChanges) {
          "place: expected 3 arguments (COL ROW NUMBER), got 2 arguments"},
     };
     CGame onScreen;
-    onScreen.GiveSeeds(kDeal);
-    onScreen.NewMatch(1, 2, 0);
-    onScreen.NextRound();
-    onScreen.StartRound();
+    Deal(onScreen, 1, 2);
     ASSERT_TRUE(onScreen.PlaceOn({1, 0, 9}));
     const std::string position = Position(onScreen);
     const std::string tray = TrayNow();
@@ -269,10 +265,7 @@ TEST(MatchFile, EveryKindOfDamagedFileIsRefusedWithItsLineAndNothingChanges) {
 
 TEST(MatchFile, ReadingAGoodFileLeavesTheTrayOfTheMatchOnScreen) {
     CGame onScreen;
-    onScreen.GiveSeeds(kDeal);
-    onScreen.NewMatch(0, 1, 0);
-    onScreen.NextRound();
-    onScreen.StartRound();
+    Deal(onScreen, 0, 1);
     const std::string tray = TrayNow();
     const std::string text = "# kazuro match 1\r\n"
                              "\r\n"

@@ -57,7 +57,11 @@ TEST(Window, InvalidateRunsOnDrawOnceFromTheEventLoopAndNotBeforeIt) {
     EXPECT_EQ(window.ClientSurface()->PixelAt(327, 345), kGold);
 }
 
-TEST(Window, RepaintsAndPointerInputThatArriveWhileTheClientDrawsWaitForIt) {
+std::string KeyCall(Key key) {
+    return "key " + std::to_string(int(key));
+}
+
+TEST(Window, RepaintsPointerAndKeyInputThatArriveWhileTheClientDrawsWaitForIt) {
     Window window(328, 346);
     RecordingClient client;
     window.SetClient(&client);
@@ -69,28 +73,6 @@ TEST(Window, RepaintsAndPointerInputThatArriveWhileTheClientDrawsWaitForIt) {
         QApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonPress, QPointF(7, 8),
                                                         widget->mapToGlobal(QPointF(7, 8)),
                                                         Qt::LeftButton, Qt::LeftButton, {}));
-        QApplication::processEvents();
-        client.calls.push_back("event loop done");
-    };
-    window.Invalidate();
-    QApplication::processEvents();
-    QApplication::processEvents();
-    EXPECT_EQ(client.calls, (std::vector<std::string>{"draw", "event loop done", "drawn", "draw",
-                                                      "drawn", "down 7,8"}));
-}
-
-std::string KeyCall(Key key) {
-    return "key " + std::to_string(int(key));
-}
-
-TEST(Window, KeysThatArriveWhileTheClientDrawsWaitForIt) {
-    Window window(328, 346);
-    RecordingClient client;
-    window.SetClient(&client);
-    QWidget* widget = window.impl().widget;
-    widget->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(widget));
-    client.whileDrawing = [&] {
         QApplication::postEvent(widget, new QKeyEvent(QEvent::KeyPress, Qt::Key_Right, {}));
         QApplication::postEvent(widget, new QKeyEvent(QEvent::KeyPress, Qt::Key_7, {}, "7"));
         QApplication::processEvents();
@@ -98,8 +80,10 @@ TEST(Window, KeysThatArriveWhileTheClientDrawsWaitForIt) {
     };
     window.Invalidate();
     QApplication::processEvents();
-    EXPECT_EQ(client.calls, (std::vector<std::string>{"draw", "event loop done", "drawn",
-                                                      KeyCall(Key::Right), "char 7"}));
+    QApplication::processEvents();
+    EXPECT_EQ(client.calls,
+              (std::vector<std::string>{"draw", "event loop done", "drawn", "draw", "drawn",
+                                        "down 7,8", KeyCall(Key::Right), "char 7"}));
 }
 
 TEST(Window, HandsTheBoardsKeysAndTypedCharactersToTheClientAndLeavesShortcuts) {

@@ -31,7 +31,15 @@ void PrintTo(const MatchKind& kind, std::ostream* out) {
     *out << kind.name;
 }
 
-class RedoByKind : public ::testing::TestWithParam<MatchKind> {};
+// A one-round match of the kind, dealt the test's seeds.
+class RedoByKind : public ::testing::TestWithParam<MatchKind> {
+protected:
+    void SetUp() override { StartMatch(game, GetParam().level, 1, kSeeds); }
+    void Play(int count) { PlayFirstMoves(game, count, before); }
+
+    CGame game;
+    std::vector<std::string> before;
+};
 
 INSTANTIATE_TEST_SUITE_P(Kinds, RedoByKind,
                          ::testing::Values(MatchKind{"TwoPersons", 0, 1},
@@ -50,10 +58,7 @@ TEST(Redo, NothingCanBeRedoneBeforeAnUndo) {
 }
 
 TEST_P(RedoByKind, OneRedoPutsBackExactlyWhatOneUndoTook) {
-    CGame game;
-    StartMatch(game, GetParam().level, 1, kSeeds);
-    std::vector<std::string> before;
-    PlayFirstMoves(game, 4, before);
+    Play(4);
     const std::string position = Snapshot(game);
     const int player = game.Player();
     ASSERT_TRUE(game.Undo());
@@ -67,10 +72,7 @@ TEST_P(RedoByKind, OneRedoPutsBackExactlyWhatOneUndoTook) {
 }
 
 TEST_P(RedoByKind, SeveralRedosPutBackTheUndoneMovesInTheirOrder) {
-    CGame game;
-    StartMatch(game, GetParam().level, 1, kSeeds);
-    std::vector<std::string> before;
-    PlayFirstMoves(game, 6, before);
+    Play(6);
     std::vector<std::string> positions;
     while (game.CanUndo()) {
         positions.push_back(Snapshot(game));
@@ -87,10 +89,7 @@ TEST_P(RedoByKind, SeveralRedosPutBackTheUndoneMovesInTheirOrder) {
 }
 
 TEST_P(RedoByKind, ANewMoveLosesWhatCouldBeRedone) {
-    CGame game;
-    StartMatch(game, GetParam().level, 1, kSeeds);
-    std::vector<std::string> before;
-    PlayFirstMoves(game, 4, before);
+    Play(4);
     ASSERT_TRUE(game.Undo());
     ASSERT_TRUE(game.Undo());
     const Move other = game.LegalMoves().back();

@@ -2,7 +2,6 @@
 // kept for Continue when the window closes.
 #include "CKazuroView.h"
 
-#include "CEngine.h"
 #include "CommandIds.h"
 #include "FileSizeLimit.h"
 #include "MatchFile.h"
@@ -24,18 +23,6 @@ std::string Text(const std::string& path) {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
-}
-
-// Board, blockers, bounds, tray, scores, rounds, level and whose turn, as the engine shows them.
-std::string Position(CGame& game) {
-    CEngine engine(game, [] { return 0u; });
-    std::string position;
-    for (const char* line : {"show", "bounds"}) {
-        CommandLine command;
-        SplitLine(line, command);
-        position += engine.Execute(command) + "\n";
-    }
-    return position;
 }
 
 struct MatchKind {
@@ -63,11 +50,11 @@ TEST_P(SaveAndOpenTest, SavingThenOpeningGivesBackTheSameMatchInEveryRound) {
         }
         saveAnswer = path;
         commands.Execute(ID_FILE_SAVE_AS);
-        const std::string saved = Position(view->Game());
+        const std::string saved = EnginePosition(view->Game());
         StartMatch(0, 1);
         openAnswer = path;
         commands.Execute(ID_FILE_OPEN);
-        EXPECT_EQ(Position(view->Game()), saved) << "round " << round;
+        EXPECT_EQ(EnginePosition(view->Game()), saved) << "round " << round;
         EXPECT_EQ(view->Game().Round(), round);
         // The opened match plays on to the next round.
         while (DropChoice(choice++)) {
@@ -135,7 +122,7 @@ TEST_F(MatchFilesTest, AFileThatCannotBeOpenedIsNamedWithWhyAndTheMatchOnTheBoar
     const std::string mine = folder.filePath("mine.kazuro").toStdString();
     saveAnswer = mine;
     commands.Execute(ID_FILE_SAVE);
-    const std::string before = Position(view->Game());
+    const std::string before = EnginePosition(view->Game());
     struct Case {
         std::string path;
         std::string why;
@@ -152,7 +139,7 @@ TEST_F(MatchFilesTest, AFileThatCannotBeOpenedIsNamedWithWhyAndTheMatchOnTheBoar
         EXPECT_EQ(warnings,
                   std::vector<std::string>{"The match in \"" + c.path + "\" cannot be opened:\n" +
                                            c.why + ".\nThe match on the board is as it was."});
-        EXPECT_EQ(Position(view->Game()), before) << c.path;
+        EXPECT_EQ(EnginePosition(view->Game()), before) << c.path;
     }
     saveAnswer.clear();
     ASSERT_TRUE(DropChoice(4));
@@ -187,7 +174,7 @@ TEST_F(MatchFilesTest, ClosingDuringAMatchKeepsItAndTheNextStartContinuesIt) {
         Draw();
     }
     commands.Execute(ID_GAME_UNDO);
-    const std::string kept = Position(view->Game()) + WriteMatchFile(view->Game(), false);
+    const std::string kept = EnginePosition(view->Game()) + WriteMatchFile(view->Game(), false);
     EXPECT_FALSE(commands.State(ID_GAME_CONTINUE).IsEnabled());
     Restart();
     EXPECT_TRUE(view->KeepsAMatch());
@@ -195,7 +182,7 @@ TEST_F(MatchFilesTest, ClosingDuringAMatchKeepsItAndTheNextStartContinuesIt) {
     EXPECT_FALSE(view->Game().IsMatchRunning());
     ASSERT_TRUE(commands.State(ID_GAME_CONTINUE).IsEnabled());
     commands.Execute(ID_GAME_CONTINUE);
-    EXPECT_EQ(Position(view->Game()) + WriteMatchFile(view->Game(), false), kept)
+    EXPECT_EQ(EnginePosition(view->Game()) + WriteMatchFile(view->Game(), false), kept)
         << "the same match, with what Redo would put back";
     EXPECT_TRUE(commands.State(ID_GAME_REDO).IsEnabled());
     EXPECT_FALSE(commands.State(ID_GAME_CONTINUE).IsEnabled());

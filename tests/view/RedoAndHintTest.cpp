@@ -23,14 +23,7 @@ bool Enabled(const CommandTable& commands, int id) {
 
 // The match as the rules hold it: board, blockers, bounds, tray, scores, turn and redo.
 std::string Position(CGame& game) {
-    CEngine engine(game, [] { return 0u; });
-    std::string position;
-    for (const char* line : {"show", "bounds"}) {
-        CommandLine command;
-        SplitLine(line, command);
-        position += engine.Execute(command) + "\n";
-    }
-    return position + WriteMatchFile(game, false);
+    return EnginePosition(game) + WriteMatchFile(game, false);
 }
 
 // The engine's level-4 choice for the position of the game, on a copy of the match.
