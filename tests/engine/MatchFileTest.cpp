@@ -4,6 +4,7 @@
 #include "CEngine.h"
 #include "EngineSession.h"
 #include "Tray.h"
+#include "TrayKeeper.h"
 
 #include <gtest/gtest.h>
 
@@ -292,4 +293,53 @@ TEST(MatchFile, TheReadmesExampleIsWhatTheWriterWritesForItsMatch) {
     CGame game;
     ReplayMatch(script, game, 0);
     EXPECT_EQ(WriteMatchFile(game, false), example);
+}
+
+TEST(MatchFile, DamagedCopiesOfGoodFilesAreReadWithoutHarm) {
+    std::vector<std::string> good;
+    for (int level : {0, 2}) {
+        RandomMatch match(level, 2, 3000u + static_cast<unsigned>(level));
+        for (int step = 0; step < 40 && match.Step(); ++step) {
+        }
+        good.push_back(WriteMatchFile(match.Game(), level == 0));
+    }
+    const std::string tray = TrayNow();
+    std::mt19937 random(20240613u);
+    const auto pick = [&random](std::size_t count) {
+        return static_cast<std::size_t>(random() % static_cast<unsigned>(count));
+    };
+    int accepted = 0;
+    for (int attempt = 0; attempt < 2000; ++attempt) {
+        std::string text = good[pick(good.size())];
+        for (std::size_t changes = 1 + pick(3); changes > 0 && !text.empty(); --changes) {
+            const std::size_t at = pick(text.size());
+            switch (pick(4)) {
+            case 0:
+                text[at] = static_cast<char>(random());
+                break;
+            case 1:
+                text.erase(at, 1 + pick(8));
+                break;
+            case 2:
+                text.insert(at, text.substr(pick(text.size()), 1 + pick(12)));
+                break;
+            default:
+                text.resize(at);
+                break;
+            }
+        }
+        const auto read = ParseMatchFile(text);
+        if (const auto* script = std::get_if<MatchScript>(&read)) {
+            ++accepted;
+            // What was accepted is a match like any other: written again, it reads the same.
+            const TrayKeeper keeper;
+            CGame game;
+            ReplayMatch(*script, game, 0);
+            EXPECT_EQ(PositionAfterFile(game, script->helped), Position(game)) << text;
+        } else {
+            EXPECT_FALSE(std::get<MatchFileError>(read).message.empty()) << text;
+        }
+        ASSERT_EQ(TrayNow(), tray) << text;
+    }
+    EXPECT_GT(accepted, 0) << "some damage (inside a comment, say) leaves a match";
 }
