@@ -72,35 +72,33 @@ void CKazuroView::Create(Window& window) {
 }
 
 void CKazuroView::RegisterCommands(CommandTable& commands) {
-    const auto game = [this, &commands](int id, std::function<void()> run,
-                                        std::function<bool()> offered) {
-        commands.OnCommand(id, std::move(run));
-        commands.OnUpdateCommandUI(id, [this, offered = std::move(offered)](CCmdUI& ui) {
-            ui.Enable(IsIdle() && offered());
-        });
+    struct GameCommand {
+        int id;
+        void (CKazuroView::*run)();
+        std::function<bool()> offered;
     };
     const auto always = [] { return true; };
-    game(
-        ID_GAME_NEW, [this] { OnGameNew(); }, always);
-    game(
-        ID_GAME_CONTINUE, [this] { OnGameContinue(); },
-        [this] { return m_bKeptMatch && !m_bKeptOnBoard; });
-    game(
-        ID_FILE_OPEN, [this] { OnFileOpen(); }, always);
-    game(
-        ID_FILE_SAVE, [this] { OnFileSave(); }, [this] { return m_game.IsMatchRunning(); });
-    game(
-        ID_FILE_SAVE_AS, [this] { OnFileSaveAs(); }, [this] { return m_game.IsMatchRunning(); });
-    game(
-        ID_GAME_RESET, [this] { OnGameReset(); }, [this] { return IsResetEnabled(m_game); });
-    game(
-        ID_GAME_UNDO, [this] { OnGameUndo(); },
-        [this] { return IsUndoEnabled(m_game, m_settings.undo); });
-    game(
-        ID_GAME_REDO, [this] { OnGameRedo(); },
-        [this] { return IsRedoEnabled(m_game, m_settings.undo); });
-    game(
-        ID_GAME_HINT, [this] { OnGameHint(); }, [this] { return IsPersonToMove(m_game); });
+    const auto matchRunning = [this] { return m_game.IsMatchRunning(); };
+    const GameCommand gameCommands[] = {
+        {ID_GAME_NEW, &CKazuroView::OnGameNew, always},
+        {ID_GAME_CONTINUE, &CKazuroView::OnGameContinue,
+         [this] { return m_bKeptMatch && !m_bKeptOnBoard; }},
+        {ID_FILE_OPEN, &CKazuroView::OnFileOpen, always},
+        {ID_FILE_SAVE, &CKazuroView::OnFileSave, matchRunning},
+        {ID_FILE_SAVE_AS, &CKazuroView::OnFileSaveAs, matchRunning},
+        {ID_GAME_RESET, &CKazuroView::OnGameReset, [this] { return IsResetEnabled(m_game); }},
+        {ID_GAME_UNDO, &CKazuroView::OnGameUndo,
+         [this] { return IsUndoEnabled(m_game, m_settings.undo); }},
+        {ID_GAME_REDO, &CKazuroView::OnGameRedo,
+         [this] { return IsRedoEnabled(m_game, m_settings.undo); }},
+        {ID_GAME_HINT, &CKazuroView::OnGameHint, [this] { return IsPersonToMove(m_game); }},
+    };
+    for (const GameCommand& command : gameCommands) {
+        commands.OnCommand(command.id, [this, run = command.run] { (this->*run)(); });
+        commands.OnUpdateCommandUI(command.id, [this, offered = command.offered](CCmdUI& ui) {
+            ui.Enable(IsIdle() && offered());
+        });
+    }
 
     const auto anime = [this, &commands](int id, int quality) {
         commands.OnCommand(id, [this, quality] { m_settings.anime = quality; });
