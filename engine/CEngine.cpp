@@ -120,6 +120,12 @@ template <typename Token> void WriteBoard(std::ostringstream& out, const CGame& 
 
 } // namespace
 
+CEngine::CEngine()
+    : m_ownGame(std::make_unique<CGame>()), m_game(*m_ownGame), m_matchSeed(ClockSeed) {}
+
+CEngine::CEngine(CGame& game, std::function<unsigned()> matchSeed)
+    : m_game(game), m_matchSeed(std::move(matchSeed)) {}
+
 std::string CEngine::Execute(const CommandLine& command) {
     using Handler = std::string (CEngine::*)(const CommandLine&);
     static const std::pair<const char*, Handler> kCommands[] = {
@@ -173,7 +179,7 @@ std::string CEngine::NewMatch(const CommandLine& command) {
         !ReadNumbers(command, 0, kArgs, 2, values, message) ||
         !ReadSeeds(command, 2, given, seeds, message))
         return message;
-    m_game.NewMatch(values[0], values[1], ClockSeed());
+    m_game.NewMatch(values[0], values[1], m_matchSeed());
     m_game.NextRound();
     Deal(given, seeds);
     return "=";

@@ -5,10 +5,19 @@
 #include "CommandLine.h"
 
 #include <array>
+#include <functional>
+#include <memory>
 #include <string>
 
 class CEngine {
 public:
+    // An engine with a match of its own, whose deals follow the clock.
+    CEngine();
+    // An engine that plays on game; each new_match without seeds deals from matchSeed.
+    CEngine(CGame& game, std::function<unsigned()> matchSeed);
+    CEngine(const CEngine&) = delete;
+    CEngine& operator=(const CEngine&) = delete;
+
     // The response to one command, without its closing empty line.
     std::string Execute(const CommandLine& command);
     bool QuitRequested() const { return m_quit; }
@@ -33,6 +42,8 @@ private:
     // False, with the failure in message, unless a round is in play.
     bool RoundInPlay(const std::string& name, std::string& message) const;
 
-    CGame m_game;
+    std::unique_ptr<CGame> m_ownGame;
+    CGame& m_game;
+    std::function<unsigned()> m_matchSeed;
     bool m_quit = false;
 };

@@ -5,8 +5,12 @@
 
 namespace FileDialog {
 
-// The chosen path, or an empty string when the box was cancelled.
-std::string AskOpenPath();
-std::string AskSavePath();
+// The chosen path, or an empty string when the box was cancelled. The filter names the files
+// the box lists, as "Kazuro matches (*.kazuro)".
+std::string AskOpenPath(const std::string& title, const std::string& filter);
+// As AskOpenPath; a name chosen without an extension gets suffix, and a file that exists is
+// only chosen once the person agrees to replace it.
+std::string AskSavePath(const std::string& title, const std::string& filter,
+                        const std::string& suffix);
 
 } // namespace FileDialog

@@ -10,10 +10,12 @@
 #include <QAction>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMetaEnum>
 #include <QTimer>
 #include <QToolBar>
 
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -37,6 +39,21 @@ QPixmap Greyed(const QPixmap& face) {
         }
     }
     return QPixmap::fromImage(image);
+}
+
+// The keys of an accelerator line: "key <sequence>" names one, "standard <name>" the
+// desktop's bindings of one of Qt's standard keys (Undo, Redo, SaveAs...), which may be none.
+std::optional<QList<QKeySequence>> AcceleratorKeys(const QStringList& words) {
+    if (words[0] == u"key")
+        return QList<QKeySequence>{QKeySequence(words[1])};
+    if (words[0] != u"standard")
+        return std::nullopt;
+    bool known = false;
+    const int standard = QMetaEnum::fromType<QKeySequence::StandardKey>().keyToValue(
+        words[1].toLatin1().constData(), &known);
+    if (!known)
+        return std::nullopt;
+    return QKeySequence::keyBindings(static_cast<QKeySequence::StandardKey>(standard));
 }
 
 } // namespace
@@ -171,20 +188,35 @@ bool FrameWindow::LoadMenu(int menuId) {
     return true;
 }
 
+// Each command's keys go to its one action, so that the menu shows the first of them; a key
+// that an earlier line gave to a command stays with it.
 bool FrameWindow::LoadAccelerators(int acceleratorsId) {
     const auto lines = ReadUiResource(QStringLiteral("accel%1.txt").arg(acceleratorsId));
     if (!lines)
         return false;
+    std::vector<int> ids;
+    std::map<int, QList<QKeySequence>> keysOf;
+    QList<QKeySequence> taken;
     for (const QStringList& words : *lines) {
-        if (words.size() != 3 || words[0] != u"key")
+        const auto keys = words.size() == 3 ? AcceleratorKeys(words) : std::nullopt;
+        if (!keys)
             return false;
         const int id = words[2].toInt();
-        auto* key = new QAction(&m_impl->window);
-        key->setShortcut(QKeySequence(words[1]));
-        QObject::connect(key, &QAction::triggered, &m_impl->window,
-                         [this, id] { m_impl->Run(id); });
-        m_impl->window.addAction(key);
+        if (!keysOf.contains(id))
+            ids.push_back(id);
+        for (const QKeySequence& key : *keys) {
+            if (!key.isEmpty() && !taken.contains(key)) {
+                taken << key;
+                keysOf[id] << key;
+            }
+        }
     }
+    for (int id : ids) {
+        QAction* action = m_impl->ActionFor(id, QString());
+        action->setShortcuts(keysOf[id]);
+        m_impl->window.addAction(action);
+    }
+    m_impl->Refresh();
     return true;
 }
 
@@ -243,6 +275,7 @@ void FrameWindow::Show() {
     m_impl->window.show();
     UpdateCommandStates();
     if (m_impl->view) {
+        m_impl->view->SetFocus();
         m_impl->view->Invalidate();
         m_impl->view->UpdateWindow();
     }

@@ -1,4 +1,5 @@
-// Sleeping, the current directory, the program's folder and the configuration folder.
+// Sleeping, the current directory, the program's folder and the configuration and state
+// folders.
 #include "System.h"
 
 #include <QCoreApplication>
@@ -31,6 +32,18 @@ std::string ConfigurationHome() {
     if (configured && std::filesystem::path(configured).is_absolute())
         return configured;
     return (std::filesystem::path(QDir::homePath().toStdString()) / ".config").string();
+}
+
+// The base directory rules: a value that is unset, empty or relative is not used.
+std::string StateFolder() {
+    const auto absolute = [](const char* value) {
+        return value && std::filesystem::path(value).is_absolute();
+    };
+    if (const char* state = std::getenv("XDG_STATE_HOME"); absolute(state))
+        return (std::filesystem::path(state) / "kazuro").string();
+    if (const char* home = std::getenv("HOME"); absolute(home))
+        return (std::filesystem::path(home) / ".local" / "state" / "kazuro").string();
+    return {};
 }
 
 } // namespace System

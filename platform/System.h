@@ -1,4 +1,5 @@
-// The system's clock, current directory, the program's own folder and the user's configuration.
+// The system's clock, current directory, the program's own folder and the user's
+// configuration and state folders.
 #pragma once
 
 #include <string>
@@ -14,5 +15,8 @@ std::string ProgramFolder();
 // The user's configuration folder: $XDG_CONFIG_HOME when it is an absolute path, else
 // .config in the home folder.
 std::string ConfigurationHome();
+// Where the program keeps what it carries from one run to the next besides its settings:
+// $XDG_STATE_HOME/kazuro, by default ~/.local/state/kazuro; empty when neither can be known.
+std::string StateFolder();
 
 } // namespace System

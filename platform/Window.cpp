@@ -1,12 +1,15 @@
-// The view's window: OnDraw runs from a queued call on the retained image, never in paintEvent.
+// The view's window: OnDraw runs queued on the retained image; input waits while the view is busy.
 #include "Window.h"
 
 #include "Surface.h"
 #include "qt/SurfaceImpl.h"
 #include "qt/WindowImpl.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <optional>
 
 namespace {
 
@@ -25,6 +28,39 @@ std::unique_ptr<Surface> SurfaceOn(QPointer<ViewWidget> widget) {
         }));
 }
 
+std::optional<Key> ViewKey(int qtKey) {
+    switch (qtKey) {
+    case Qt::Key_Left:
+        return Key::Left;
+    case Qt::Key_Right:
+        return Key::Right;
+    case Qt::Key_Up:
+        return Key::Up;
+    case Qt::Key_Down:
+        return Key::Down;
+    case Qt::Key_PageUp:
+        return Key::PageUp;
+    case Qt::Key_PageDown:
+        return Key::PageDown;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return Key::Enter;
+    case Qt::Key_Space:
+        return Key::Space;
+    case Qt::Key_Escape:
+        return Key::Escape;
+    default:
+        return std::nullopt;
+    }
+}
+
+// The pointer's place in scene pixels, and the handler it goes to.
+std::function<void(WindowClient&)> PointerCall(void (WindowClient::*handler)(int, int),
+                                               const QMouseEvent& event) {
+    const QPoint at = event.position().toPoint();
+    return [handler, x = at.x(), y = at.y()](WindowClient& client) { (client.*handler)(x, y); };
+}
+
 } // namespace
 
 ViewWidget::ViewWidget(Window::Impl& owner, int width, int height)
@@ -32,6 +68,7 @@ ViewWidget::ViewWidget(Window::Impl& owner, int width, int height)
     image.fill(Qt::black);
     setFixedSize(width, height);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void ViewWidget::paintEvent(QPaintEvent*) {
@@ -41,19 +78,28 @@ void ViewWidget::paintEvent(QPaintEvent*) {
 
 void ViewWidget::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
-        m_owner.Deliver(&WindowClient::OnLButtonDown, event->position().toPoint().x(),
-                        event->position().toPoint().y());
+        m_owner.Deliver(PointerCall(&WindowClient::OnLButtonDown, *event));
 }
 
 void ViewWidget::mouseMoveEvent(QMouseEvent* event) {
-    m_owner.Deliver(&WindowClient::OnMouseMove, event->position().toPoint().x(),
-                    event->position().toPoint().y());
+    m_owner.Deliver(PointerCall(&WindowClient::OnMouseMove, *event));
 }
 
 void ViewWidget::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
-        m_owner.Deliver(&WindowClient::OnLButtonUp, event->position().toPoint().x(),
-                        event->position().toPoint().y());
+        m_owner.Deliver(PointerCall(&WindowClient::OnLButtonUp, *event));
+}
+
+void ViewWidget::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return QWidget::keyPressEvent(event);
+    if (const std::optional<Key> key = ViewKey(event->key()))
+        return m_owner.Deliver([key = *key](WindowClient& client) { client.OnKeyDown(key); });
+    const QString text = event->text();
+    if (text.size() == 1 && text[0].unicode() > u' ' && text[0].unicode() < 0x7f)
+        return m_owner.Deliver(
+            [c = static_cast<char>(text[0].unicode())](WindowClient& client) { client.OnChar(c); });
+    QWidget::keyPressEvent(event);
 }
 
 Window::Impl::Impl(int width, int height) : widget(new ViewWidget(*this, width, height)) {
@@ -78,10 +124,10 @@ void Window::Impl::Draw() {
     });
 }
 
-void Window::Impl::Deliver(void (WindowClient::*handler)(int, int), int x, int y) {
-    Call([this, handler, x, y] {
+void Window::Impl::Deliver(std::function<void(WindowClient&)> handler) {
+    Call([this, handler = std::move(handler)] {
         if (client)
-            (client->*handler)(x, y);
+            handler(*client);
     });
 }
 
@@ -131,6 +177,10 @@ void Window::Invalidate() {
 void Window::UpdateWindow() {
     if (m_impl->drawPending)
         m_impl->Draw();
+}
+
+void Window::SetFocus() {
+    m_impl->widget->setFocus(Qt::OtherFocusReason);
 }
 
 void Window::SetCapture() {

@@ -1,10 +1,14 @@
-// The view's window: its client area in scene pixels, drawn by the view and fed its mouse input.
+// The view's window: its client area in scene pixels, drawn by the view and fed its input.
 #pragma once
 
 #include <functional>
 #include <memory>
 
 class Surface;
+
+// The keys a window hands to the view in it; keys held with Ctrl, Alt or Meta, and every other
+// key, are left to the menu's shortcuts.
+enum class Key { Left, Right, Up, Down, PageUp, PageDown, Enter, Space, Escape };
 
 // What a window asks of the view that lives in it.
 class WindowClient {
@@ -16,6 +20,10 @@ public:
     virtual void OnLButtonDown(int x, int y) = 0;
     virtual void OnMouseMove(int x, int y) = 0;
     virtual void OnLButtonUp(int x, int y) = 0;
+    virtual void OnKeyDown(Key key) = 0;
+    // A printable character typed on the keyboard (the digits of the main row and the keypad
+    // among them), other than a key that OnKeyDown is given.
+    virtual void OnChar(char c) = 0;
 };
 
 class Window {
@@ -36,6 +44,8 @@ public:
     void Invalidate();
     // Runs a pending OnDraw now.
     void UpdateWindow();
+    // Gives the window the keyboard, so that its keys reach the client.
+    void SetFocus();
     // Keeps the mouse input with this window while a button is held.
     void SetCapture();
     void ReleaseCapture();

@@ -1,4 +1,4 @@
-// The match: the board, the side to move, rounds, scores and the undo history.
+// The match: the board, the side to move, rounds, scores, the undo history and redo.
 #include "CGame.h"
 
 #include "SquareBounds.h"
@@ -22,9 +22,15 @@ void CGame::NewMatch(int level, int rounds, unsigned seed) {
     m_rounds = rounds;
     m_level = level;
     m_seeds.Seed(seed);
+    m_playedRounds.clear();
 }
 
 void CGame::NextRound() {
+    // The round that ends here can no longer change: its record is final.
+    if (m_round >= 1 && m_cells) {
+        assert(m_playedRounds.size() < static_cast<std::size_t>(kMaxRounds));
+        m_playedRounds.push_back(CurrentRound());
+    }
     ++m_round;
 }
 
@@ -47,8 +53,14 @@ void CGame::StartRound() {
         }
     }
     m_seeds.EndDeal();
+    // The seeds stand on the squares of even column and row, drawn column by column.
+    int drawn = 0;
+    for (int col = 0; col < kBoardSize; col += 2)
+        for (int row = 0; row < kBoardSize; row += 2)
+            m_dealtSeeds[drawn++] = At(col, row).m_number;
     UpdateBlockers();
     ClearHistory();
+    m_redoCount = 0;
     m_scores->SetRunning(0, 0);
     m_player = (m_round - 1) % 2;
 }
@@ -71,14 +83,21 @@ bool CGame::PixelToSquare(int x, int y, int& col, int& row) {
 }
 
 bool CGame::PlaceOn(const Move& move) {
-    return PlaceOn(move, SquareCentreX(move.col), SquareCentreY(move.row));
+    return PlaceNew(move, SquareCentreX(move.col), SquareCentreY(move.row));
 }
 
 bool CGame::Place(int x, int y) {
     const int n = g_heldNumber;
     g_heldNumber = 0;
     Move move{0, 0, n};
-    return PixelToSquare(x, y, move.col, move.row) && PlaceOn(move, x, y);
+    return PixelToSquare(x, y, move.col, move.row) && PlaceNew(move, x, y);
+}
+
+bool CGame::PlaceNew(const Move& move, int dropX, int dropY) {
+    if (!PlaceOn(move, dropX, dropY))
+        return false;
+    m_redoCount = 0;
+    return true;
 }
 
 bool CGame::PlaceOn(const Move& move, int dropX, int dropY) {
@@ -200,11 +219,55 @@ bool CGame::Undo() {
         m_scores->ClearRound(m_round);
     }
     HistoryEntry last = TakeBack();
-    if (m_level != 0 && last.player != 0)
+    KeepForRedo(last, false);
+    if (m_level != 0 && last.player != 0) {
         last = TakeBack();
+        KeepForRedo(last, true);
+    }
     UpdateBlockers();
     m_player = last.player;
     return true;
+}
+
+void CGame::KeepForRedo(const HistoryEntry& entry, bool withNext) {
+    assert(m_redoCount < kSquareCount);
+    m_redoStore[m_redoCount++] = {
+        {entry.col, entry.row, entry.number}, m_finishX, m_finishY, withNext};
+}
+
+// Undo put the position back exactly as it was before these moves, so placing them again
+// through the rules gives back exactly the position that Undo left.
+bool CGame::Redo() {
+    assert(CanRedo());
+    for (bool more = true; more;) {
+        const RedoEntry entry = m_redoStore[--m_redoCount];
+        const bool placed = PlaceOn(entry.move, entry.dropX, entry.dropY);
+        assert(placed && "a move taken back fits again where it stood");
+        (void)placed;
+        more = entry.withNext;
+    }
+    return true;
+}
+
+RoundRecord CGame::CurrentRound() const {
+    RoundRecord record{m_dealtSeeds, {}};
+    for (int i = 0; i < m_historyCount; ++i) {
+        const HistoryEntry& entry = m_historyStore[i];
+        record.moves.push_back({entry.col, entry.row, entry.number});
+    }
+    return record;
+}
+
+std::vector<Move> CGame::RedoMoves() const {
+    std::vector<Move> moves;
+    for (int i = m_redoCount - 1; i >= 0; --i)
+        moves.push_back(m_redoStore[i].move);
+    return moves;
+}
+
+int CGame::RedoSteps() const {
+    return static_cast<int>(std::count_if(m_redoStore.begin(), m_redoStore.begin() + m_redoCount,
+                                          [](const RedoEntry& entry) { return !entry.withNext; }));
 }
 
 const CCell* CGame::Cell(int col, int row) const {

@@ -1,4 +1,4 @@
-// The match: the board, the side to move, rounds, scores, the undo history and the computer's move.
+// The match: the board, the side to move, rounds, scores, undo and redo, and the computer's move.
 #pragma once
 
 #include "BoardGeometry.h"
@@ -8,6 +8,7 @@
 #include "HistoryEntry.h"
 #include "MatchLimits.h"
 #include "Move.h"
+#include "RoundRecord.h"
 
 #include <array>
 #include <optional>
@@ -29,6 +30,7 @@ public:
     void GiveSeeds(const std::array<int, kSeedCount>& seeds);
     // Places the move's number on its square for the side to move; false, with nothing
     // changed, when the rules refuse it. A finishing move's point is the square's centre.
+    // A new move ends what Redo could put back.
     bool PlaceOn(const Move& move);
     // Places g_heldNumber at a scene point for the side to move, which becomes the finish
     // point when the move fills the board; false when refused.
@@ -53,6 +55,19 @@ public:
     void ClearHistory();
     bool CanUndo() const;
     bool Undo();
+    // What Undo took back can be put back until a new move is placed or a round is dealt.
+    bool CanRedo() const { return m_redoCount > 0; }
+    // Puts back the moves of the newest Undo in the order they were first placed: the
+    // board, blockers, bounds, tray, scores and side to move become what they were before it.
+    bool Redo();
+
+    // The match as a record: the rounds before the one in play, each with the moves that
+    // stood when it ended; the round in play with its deal and the moves that stand; and the
+    // moves Redo would put back, in its order, with the number of Redos that takes.
+    const std::vector<RoundRecord>& PlayedRounds() const { return m_playedRounds; }
+    RoundRecord CurrentRound() const;
+    std::vector<Move> RedoMoves() const;
+    int RedoSteps() const;
 
     // The computer's choice for the side to move at a level. Built with the computer opponent.
     Move ChooseMove(int level);
@@ -74,8 +89,12 @@ private:
     CCell& At(int col, int row) { return (*m_cells)[SquareIndex(col, row)]; }
     const CCell& At(int col, int row) const { return (*m_cells)[SquareIndex(col, row)]; }
     bool PlaceOn(const Move& move, int dropX, int dropY);
+    bool PlaceNew(const Move& move, int dropX, int dropY);
     // Takes the newest entry off the board and the stack; its number goes back to the tray.
     HistoryEntry TakeBack();
+    // Keeps a move that Undo took back for Redo; withNext: the same Redo puts back the move
+    // kept before it, too.
+    void KeepForRedo(const HistoryEntry& entry, bool withNext);
 
     // No squares exist before the first round is dealt.
     std::optional<std::array<CCell, kSquareCount>> m_cells;
@@ -93,4 +112,19 @@ private:
     // A round records at most one move per non-seed square; the stack lives in place.
     std::array<HistoryEntry, kSquareCount> m_historyStore{};
     int m_historyCount = 0;
+
+    // A move taken back, with the finish point as it stood: the drop point of the one move
+    // taken back that can have filled the board.
+    struct RedoEntry {
+        Move move;
+        int dropX = 0;
+        int dropY = 0;
+        bool withNext = false;
+    };
+    // The top entry is the first that Redo puts back.
+    std::array<RedoEntry, kSquareCount> m_redoStore{};
+    int m_redoCount = 0;
+
+    std::array<int, kSeedCount> m_dealtSeeds{};
+    std::vector<RoundRecord> m_playedRounds;
 };

@@ -10,7 +10,7 @@ packages=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
 case "${1:-}" in
     test) packages+=(xvfb xauth xdotool xclip imagemagick x11-apps pulseaudio pulseaudio-utils sox
                      man-db appstream desktop-file-utils dpkg-dev debootstrap clang-format
-                     clang libclang-rt-14-dev) ;;
+                     clang libclang-rt-14-dev shared-mime-info libxml2-utils) ;;
     package) packages+=(dpkg-dev) ;;
     art) packages+=(fonts-aoyagi-kouzan-t qt6-svg-dev) ;;
 esac

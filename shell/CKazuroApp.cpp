@@ -24,6 +24,7 @@ AppServices DefaultAppServices() {
     AppServices services;
     services.sound = std::make_unique<SoundPlayer>();
     services.settingsFolder = SettingsFolder;
+    services.stateFolder = [] { return System::StateFolder(); };
     services.programFolder = [] { return System::ProgramFolder(); };
     services.runSplash = [] { CTitleDlg(CTitleDlg::kSplashMode).DoModal(); };
     return services;
@@ -46,21 +47,24 @@ bool CKazuroApp::InitInstance() {
     m_pictures.Load();
     m_commands.OnCommand(ID_APP_ABOUT, [this] { OnAppAbout(); });
     m_commands.OnCommand(ID_HELP_INTRODUCTION, [this] { OnHelpIntroduction(); });
-    m_commands.OnCommand(ID_FILE_NEW, [this] { m_document.OnNewDocument(); });
-    m_commands.OnCommand(ID_FILE_OPEN, [this] { OnFileOpen(); });
-    m_commands.OnCommand(ID_FILE_SAVE, [this] { OnFileSave(); });
     m_pMainFrame = std::make_unique<CMainFrame>(m_commands);
     const auto makeView = [this] {
-        return std::make_unique<CKazuroView>(
-            ViewServices{*m_services.sound, *m_services.clock, m_pictures,
-                         m_services.settingsFolder, m_services.runSplash,
-                         [](int& level, int& rounds, int& undo, int& navi) {
-                             return CNewGameDlg(&level, &rounds, &undo, &navi).DoModal();
-                         },
-                         [](int playerTotal, int computerTotal) {
-                             CResultDlg(playerTotal, computerTotal).DoModal();
-                         },
-                         m_services.matchSeed});
+        ViewServices view{*m_services.sound,
+                          *m_services.clock,
+                          m_pictures,
+                          m_services.settingsFolder,
+                          m_services.runSplash,
+                          [](int& level, int& rounds, int& undo, int& navi) {
+                              return CNewGameDlg(&level, &rounds, &undo, &navi).DoModal();
+                          },
+                          [](int playerTotal, int computerTotal) {
+                              CResultDlg(playerTotal, computerTotal).DoModal();
+                          },
+                          m_services.matchSeed};
+        view.stateFolder = m_services.stateFolder;
+        view.askOpenPath = FileDialog::AskOpenPath;
+        view.askSavePath = FileDialog::AskSavePath;
+        return std::make_unique<CKazuroView>(std::move(view));
     };
     if (!m_pMainFrame->Create(makeView, m_services.toolbarId) || !m_document.OnNewDocument()) {
         MessageBox(LoadString(IDS_FAILED_TO_CREATE_DOC), MessageButtons::Ok, MessageIcon::Warning);
@@ -69,21 +73,6 @@ bool CKazuroApp::InitInstance() {
     }
     m_pMainFrame->Show();
     return true;
-}
-
-void CKazuroApp::OnFileOpen() {
-    const std::string path = FileDialog::AskOpenPath();
-    if (!path.empty())
-        m_document.OnOpenDocument(path);
-}
-
-// An opened file is never saved over: saving asks for a file until the document has been
-// saved once, and then writes to that file again.
-void CKazuroApp::OnFileSave() {
-    const std::string path =
-        m_document.SavedPath().empty() ? FileDialog::AskSavePath() : m_document.SavedPath();
-    if (!path.empty())
-        m_document.OnSaveDocument(path);
 }
 
 void CKazuroApp::OnAppAbout() {

@@ -19,6 +19,8 @@ struct AppServices {
     std::unique_ptr<SoundService> sound;
     std::unique_ptr<Clock> clock = std::make_unique<SystemClock>();
     std::function<std::string()> settingsFolder;
+    // Where a match the window closes on is kept for Continue; none is kept without it.
+    std::function<std::string()> stateFolder;
     // The folder that holds the program and its introduction.
     std::function<std::string()> programFolder;
     std::function<void()> runSplash;
@@ -32,7 +34,8 @@ struct AppServices {
 // belong beside it.
 std::string SettingsFolder();
 
-// The program's own services: the sound device, the settings folder, the title splash.
+// The program's own services: the sound device, the settings folder, the user's state folder,
+// the title splash.
 AppServices DefaultAppServices();
 
 class CKazuroApp {
@@ -45,8 +48,6 @@ public:
     // Starts up to the shown main window; false (after saying so) when it cannot be created.
     bool InitInstance();
 
-    void OnFileOpen();
-    void OnFileSave();
     void OnAppAbout();
     void OnHelpIntroduction();
 

@@ -91,7 +91,7 @@ public:
     // tile under the pointer at (x, y).
     void Hold(Surface& scene, const CGame& game, int x, int y) const {
         m_tray.EraseHeldSlot(scene, m_pictures);
-        m_painter.DrawNavigation(scene, game);
+        m_painter.DrawNavigation(scene, game, g_heldNumber);
         m_tray.DrawHeldTile(scene, m_pictures, x, y);
     }
 

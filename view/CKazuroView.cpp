@@ -8,6 +8,7 @@
 #include "CommandStates.h"
 #include "CommandTable.h"
 #include "DrawPrimitives.h"
+#include "FileStore.h"
 #include "MessageBox.h"
 #include "ResourceIds.h"
 #include "SceneGeometry.h"
@@ -16,6 +17,7 @@
 #include "StringTable.h"
 #include "Tray.h"
 
+#include <filesystem>
 #include <tuple>
 
 namespace {
@@ -30,12 +32,23 @@ constexpr int kResultStepPerQuality = 50;
 // The computer's number slides one pixel a step, at this pace.
 constexpr int kSlideStepMs = 2;
 
+// The match kept for Continue, in the state folder.
+constexpr const char* kKeptMatchName = "match";
+// The extension of match files, which the install registers as the files' type.
+constexpr const char* kMatchFileExtension = "kazuro";
+
+std::string MatchFileFilter() {
+    return FormatString(IDS_MATCH_FILTER, {kMatchFileExtension});
+}
+
 } // namespace
 
 CKazuroView::CKazuroView(ViewServices services)
     : m_services(std::move(services)), m_painter(m_services.pictures) {
     Settings& s = m_settings;
     LoadSettings(s.anime, s.sound, s.level, s.rounds, s.undo, s.navi);
+    const std::string kept = KeptMatchPath();
+    m_bKeptMatch = !kept.empty() && FileStore::Exists(kept);
     PlayCue(kOpeningWave);
     m_services.runSplash();
 }
@@ -43,6 +56,11 @@ CKazuroView::CKazuroView(ViewServices services)
 CKazuroView::~CKazuroView() {
     const Settings& s = m_settings;
     SaveSettings(s.anime, s.sound, s.level, s.rounds, s.undo, s.navi);
+    // A match the window closes on is kept for Continue; one that ended needs keeping no more.
+    if (IsMidMatch())
+        KeepMatch();
+    else if (m_bKeptOnBoard)
+        ForgetKeptMatch();
     StopSounds();
     if (m_pWindow)
         m_pWindow->SetClient(nullptr);
@@ -54,11 +72,33 @@ void CKazuroView::Create(Window& window) {
 }
 
 void CKazuroView::RegisterCommands(CommandTable& commands) {
-    commands.OnCommand(ID_GAME_NEW, [this] { OnGameNew(); });
-    commands.OnCommand(ID_GAME_RESET, [this] { OnGameReset(); });
-    commands.OnUpdateCommandUI(ID_GAME_RESET, [this](CCmdUI& ui) { OnUpdateGameReset(ui); });
-    commands.OnCommand(ID_GAME_UNDO, [this] { OnGameUndo(); });
-    commands.OnUpdateCommandUI(ID_GAME_UNDO, [this](CCmdUI& ui) { OnUpdateGameUndo(ui); });
+    struct GameCommand {
+        int id;
+        void (CKazuroView::*run)();
+        std::function<bool()> offered;
+    };
+    const auto always = [] { return true; };
+    const auto matchRunning = [this] { return m_game.IsMatchRunning(); };
+    const GameCommand gameCommands[] = {
+        {ID_GAME_NEW, &CKazuroView::OnGameNew, always},
+        {ID_GAME_CONTINUE, &CKazuroView::OnGameContinue,
+         [this] { return m_bKeptMatch && !m_bKeptOnBoard; }},
+        {ID_FILE_OPEN, &CKazuroView::OnFileOpen, always},
+        {ID_FILE_SAVE, &CKazuroView::OnFileSave, matchRunning},
+        {ID_FILE_SAVE_AS, &CKazuroView::OnFileSaveAs, matchRunning},
+        {ID_GAME_RESET, &CKazuroView::OnGameReset, [this] { return IsResetEnabled(m_game); }},
+        {ID_GAME_UNDO, &CKazuroView::OnGameUndo,
+         [this] { return IsUndoEnabled(m_game, m_settings.undo); }},
+        {ID_GAME_REDO, &CKazuroView::OnGameRedo,
+         [this] { return IsRedoEnabled(m_game, m_settings.undo); }},
+        {ID_GAME_HINT, &CKazuroView::OnGameHint, [this] { return IsPersonToMove(m_game); }},
+    };
+    for (const GameCommand& command : gameCommands) {
+        commands.OnCommand(command.id, [this, run = command.run] { (this->*run)(); });
+        commands.OnUpdateCommandUI(command.id, [this, offered = command.offered](CCmdUI& ui) {
+            ui.Enable(IsIdle() && offered());
+        });
+    }
 
     const auto anime = [this, &commands](int id, int quality) {
         commands.OnCommand(id, [this, quality] { m_settings.anime = quality; });
@@ -86,27 +126,170 @@ void CKazuroView::OnGameNew() {
     m_game.NewMatch(m_settings.level, m_settings.rounds, m_services.matchSeed());
     m_game.NextRound();
     m_game.StartRound();
+    // A new match has no file yet, has had no help, and makes the kept one needless.
+    m_strMatchPath.clear();
+    m_bHelped = false;
+    ForgetKeptMatch();
+    PositionChanged();
     Redraw();
+}
+
+void CKazuroView::OnGameContinue() {
+    MatchScript script;
+    if (!ReadMatchFile(KeptMatchPath(), script))
+        return;
+    TakeMatch(script);
+    m_strMatchPath.clear();
+    m_bKeptOnBoard = true;
 }
 
 void CKazuroView::OnGameReset() {
     PlayCue(kResetWave);
     m_game.StartRound();
+    PositionChanged();
     Redraw();
 }
 
 void CKazuroView::OnGameUndo() {
     PlayCue(kUndoWave);
     m_game.Undo();
+    PositionChanged();
     Redraw();
 }
 
-void CKazuroView::OnUpdateGameReset(CCmdUI& ui) const {
-    ui.Enable(IsResetEnabled(m_game));
+// Redo puts moves back as they were; it is no new drop, so a round it completes ends without
+// its presentation again.
+void CKazuroView::OnGameRedo() {
+    PlayCue(kPlaceWave);
+    m_game.Redo();
+    PositionChanged();
+    Redraw();
 }
 
-void CKazuroView::OnUpdateGameUndo(CCmdUI& ui) const {
-    ui.Enable(IsUndoEnabled(m_game, m_settings.undo));
+void CKazuroView::OnGameHint() {
+    m_hint = m_game.ChooseMove(kMaxLevel);
+    m_bHelped = true;
+    Redraw();
+}
+
+void CKazuroView::OnFileOpen() {
+    if (!m_services.askOpenPath)
+        return;
+    const std::string path =
+        m_services.askOpenPath(LoadString(IDS_OPEN_MATCH_TITLE), MatchFileFilter());
+    if (!path.empty())
+        OpenMatchFile(path);
+}
+
+void CKazuroView::OnFileSave() {
+    if (m_strMatchPath.empty())
+        OnFileSaveAs();
+    else
+        SaveMatchFile(m_strMatchPath);
+}
+
+void CKazuroView::OnFileSaveAs() {
+    if (!m_services.askSavePath)
+        return;
+    const std::string path = m_services.askSavePath(LoadString(IDS_SAVE_MATCH_TITLE),
+                                                    MatchFileFilter(), kMatchFileExtension);
+    if (!path.empty())
+        SaveMatchFile(path);
+}
+
+bool CKazuroView::OpenMatchFile(const std::string& path) {
+    MatchScript script;
+    if (!ReadMatchFile(path, script))
+        return false;
+    TakeMatch(script);
+    m_strMatchPath = path;
+    m_bKeptOnBoard = false;
+    return true;
+}
+
+bool CKazuroView::SaveMatchFile(const std::string& path) {
+    if (!WriteMatchTo(path, IDS_MATCH_NOT_SAVED))
+        return false;
+    m_strMatchPath = path;
+    return true;
+}
+
+bool CKazuroView::ReadMatchFile(const std::string& path, MatchScript& script) const {
+    std::string problem;
+    if (const auto bytes = FileStore::Read(path, kMaxMatchFileBytes, problem)) {
+        auto read = ParseMatchFile(*bytes);
+        if (auto* found = std::get_if<MatchScript>(&read)) {
+            script = std::move(*found);
+            return true;
+        }
+        const MatchFileError& error = std::get<MatchFileError>(read);
+        problem = error.line == 0 ? error.message
+                                  : FormatString(IDS_MATCH_FILE_LINE,
+                                                 {std::to_string(error.line), error.message});
+    }
+    Warn(FormatString(IDS_MATCH_NOT_OPENED, {path, problem}));
+    return false;
+}
+
+void CKazuroView::TakeMatch(const MatchScript& script) {
+    ReplayMatch(script, m_game, m_services.matchSeed());
+    m_bHelped = script.helped;
+    // The match comes as it stood: a full board shows its end without presenting it again.
+    m_bJustPlaced = false;
+    PositionChanged();
+    Redraw();
+}
+
+bool CKazuroView::WriteMatchTo(const std::string& path, int failureText) const {
+    std::string problem;
+    if (FileStore::Replace(path, WriteMatchFile(m_game, m_bHelped), problem))
+        return true;
+    Warn(FormatString(failureText, {path, problem}));
+    return false;
+}
+
+std::string CKazuroView::KeptMatchPath() const {
+    const std::string folder = m_services.stateFolder ? m_services.stateFolder() : std::string();
+    if (folder.empty())
+        return {};
+    return (std::filesystem::path(folder) / kKeptMatchName)
+        .replace_extension(kMatchFileExtension)
+        .string();
+}
+
+bool CKazuroView::IsMidMatch() const {
+    return m_game.IsMatchRunning() && !(m_game.IsBoardFull() && m_game.IsMatchOver());
+}
+
+void CKazuroView::KeepMatch() {
+    if (!m_services.stateFolder)
+        return;
+    const std::string path = KeptMatchPath();
+    std::string problem;
+    if (path.empty()) {
+        Warn(LoadString(IDS_NO_STATE_FOLDER));
+        return;
+    }
+    if (!FileStore::MakeFolder(std::filesystem::path(path).parent_path().string(), problem)) {
+        Warn(FormatString(IDS_MATCH_NOT_KEPT, {path, problem}));
+        return;
+    }
+    m_bKeptMatch = WriteMatchTo(path, IDS_MATCH_NOT_KEPT);
+}
+
+void CKazuroView::ForgetKeptMatch() {
+    const std::string path = KeptMatchPath();
+    if (m_bKeptMatch && !path.empty())
+        FileStore::Remove(path);
+    m_bKeptMatch = false;
+    m_bKeptOnBoard = false;
+}
+
+void CKazuroView::Warn(const std::string& text) const {
+    if (m_services.warn)
+        m_services.warn(text);
+    else
+        MessageBox(text, MessageButtons::Ok, MessageIcon::Warning);
 }
 
 void CKazuroView::OnDraw(Surface& window) {
@@ -121,6 +304,33 @@ void CKazuroView::ComposeScene(Surface& scene) const {
     m_painter.DrawCells(scene, m_game);
     m_tray.DrawTray(scene, m_services.pictures);
     m_painter.DrawScorePanel(scene, m_game);
+    DrawMarks(scene);
+}
+
+// The chosen number stands on the cursor's square as a held number stands under the pointer:
+// out of its slot, with the navigation's frames where it would fit.
+void CKazuroView::DrawMarks(Surface& scene) const {
+    if (!IsPersonToMove(m_game))
+        return;
+    if (m_hint)
+        m_painter.DrawHint(scene, *m_hint, m_tray.SlotOrigin(m_hint->number));
+    if (!m_cursor.Shown())
+        return;
+    const int chosen = m_cursor.Chosen();
+    const ScenePoint square = SquareToPixel(m_cursor.Col(), m_cursor.Row());
+    if (TrayHolds(chosen)) {
+        m_tray.EraseSlot(scene, m_services.pictures, chosen);
+        if (m_settings.navi)
+            m_painter.DrawNavigation(scene, m_game, chosen);
+        DrawTile(scene, m_services.pictures, square.x, square.y, chosen);
+    }
+    m_painter.DrawCursor(scene, m_cursor.Col(), m_cursor.Row());
+}
+
+void CKazuroView::ShowScene() {
+    Surface scene(kSceneWidth, kSceneHeight);
+    ComposeScene(scene);
+    m_pWindow->ClientSurface()->Copy(scene, 0, 0);
 }
 
 void CKazuroView::ContinueAfterScene(Surface& scene, Surface& window) {
@@ -152,6 +362,9 @@ void CKazuroView::PresentRoundEnd(Surface& scene, Surface& window) {
     }
     m_painter.DrawRoundEnd(scene, m_game);
     window.Copy(scene, 0, 0);
+    // A match played to its end is kept no more.
+    if (m_game.IsMatchOver())
+        ForgetKeptMatch();
     if (EarnsResultBox() && m_services.runResult) {
         int playerTotal = 0;
         int computerTotal = 0;
@@ -161,24 +374,31 @@ void CKazuroView::PresentRoundEnd(Surface& scene, Surface& window) {
 }
 
 // The match's own level and rounds count, while undo and navigation are the switches as they
-// stand now: a New Game box cancelled during the match changes those for the match.
+// stand now: a New Game box cancelled during the match changes those for the match. A match
+// in which a hint was shown was helped, and earns nothing.
 bool CKazuroView::EarnsResultBox() const {
     int playerTotal = 0;
     int computerTotal = 0;
     return m_game.IsMatchOver() && m_game.Level() == kMaxLevel && m_game.Rounds() == kMaxRounds &&
-           m_settings.undo == 0 && m_settings.navi == 0 &&
+           m_settings.undo == 0 && m_settings.navi == 0 && !m_bHelped &&
            m_game.PlayerLeads(playerTotal, computerTotal);
 }
 
+// A press of the mouse means the mouse plays: the keyboard's cursor goes before anything else,
+// so that a number picked up is dragged over the scene without it.
 void CKazuroView::OnLButtonDown(int x, int y) {
+    if (m_cursor.Shown()) {
+        m_cursor.Hide();
+        ShowScene();
+    }
+    Press(x, y);
+}
+
+void CKazuroView::Press(int x, int y) {
     if (!m_game.IsMatchRunning())
         return;
     if (m_game.IsBoardFull()) {
-        if (m_game.IsMatchOver())
-            return;
-        m_game.NextRound();
-        m_game.StartRound();
-        Redraw();
+        StartNextRound();
         return;
     }
     if (!m_tray.PickNumber(x, y))
@@ -188,9 +408,18 @@ void CKazuroView::OnLButtonDown(int x, int y) {
     const std::unique_ptr<Surface> window = m_pWindow->ClientSurface();
     m_tray.EraseHeldSlot(*window, m_services.pictures);
     if (m_settings.navi)
-        m_painter.DrawNavigation(*window, m_game);
+        m_painter.DrawNavigation(*window, m_game, g_heldNumber);
     SaveScene(*window);
     m_tray.DrawHeldTile(*window, m_services.pictures, x, y);
+}
+
+void CKazuroView::StartNextRound() {
+    if (m_game.IsMatchOver())
+        return;
+    m_game.NextRound();
+    m_game.StartRound();
+    PositionChanged();
+    Redraw();
 }
 
 void CKazuroView::OnMouseMove(int x, int y) {
@@ -206,12 +435,83 @@ void CKazuroView::OnLButtonUp(int x, int y) {
     if (!m_bDragging)
         return;
     m_bDragging = false;
-    if (m_game.Place(x, y))
+    const bool placed = m_game.Place(x, y);
+    if (placed)
         PlayCue(kPlaceWave);
     ReleaseSavedScene();
     m_pWindow->ReleaseCapture();
+    EndDrop(placed);
+}
+
+void CKazuroView::EndDrop(bool placed) {
+    if (placed)
+        PositionChanged();
     m_bJustPlaced = true;
     Redraw();
+}
+
+void CKazuroView::OnKeyDown(Key key) {
+    if (!IsIdle() || !m_game.IsMatchRunning())
+        return;
+    // On a full board Enter and Space do what a press does.
+    if (m_game.IsBoardFull()) {
+        if (key == Key::Enter || key == Key::Space)
+            StartNextRound();
+        return;
+    }
+    switch (key) {
+    case Key::Left:
+        m_cursor.Move(-1, 0);
+        break;
+    case Key::Right:
+        m_cursor.Move(1, 0);
+        break;
+    case Key::Up:
+        m_cursor.Move(0, -1);
+        break;
+    case Key::Down:
+        m_cursor.Move(0, 1);
+        break;
+    case Key::PageUp:
+    case Key::PageDown:
+        m_cursor.Step(m_game, key == Key::PageDown);
+        break;
+    case Key::Enter:
+    case Key::Space:
+        if (m_cursor.Shown())
+            return PlaceChosenNumber();
+        m_cursor.Show();
+        break;
+    case Key::Escape:
+        m_cursor.DropChoice();
+        break;
+    }
+    Redraw();
+}
+
+void CKazuroView::OnChar(char c) {
+    if (!IsIdle() || !IsPersonToMove(m_game) || c < '0' || c > '9')
+        return;
+    m_cursor.Type(c - '0');
+    Redraw();
+}
+
+// The chosen number is held and dropped at its square's centre, as the computer drops its own:
+// a refusal says nothing and keeps the choice.
+void CKazuroView::PlaceChosenNumber() {
+    const int number = m_cursor.Chosen();
+    if (number == 0)
+        return;
+    g_heldNumber = number;
+    const bool placed = m_game.Place(SquareCentreX(m_cursor.Col()), SquareCentreY(m_cursor.Row()));
+    if (placed)
+        PlayCue(kPlaceWave);
+    EndDrop(placed);
+}
+
+void CKazuroView::PositionChanged() {
+    m_hint.reset();
+    m_cursor.DropChoice();
 }
 
 void CKazuroView::PlayComputerMove() {
@@ -230,7 +530,7 @@ void CKazuroView::PlayComputerMove() {
     ReleaseSavedScene();
 
     ScenePoint at = m_tray.SlotCentre(number);
-    OnLButtonDown(at.x, at.y);
+    Press(at.x, at.y);
     const std::int64_t start = m_services.clock.NowMs();
     for (int step = 1; at != target; ++step) {
         OnMouseMove(at.x, at.y);

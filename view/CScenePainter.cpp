@@ -57,6 +57,9 @@ constexpr int kScrollLabelHeight = 18;
 // The scrolls slide in from beyond the scene's edges and stop this far along their path.
 constexpr int kResultSlideLength = 142;
 
+// The hint's number, written on the empty square it should go to.
+constexpr int kHintNumberHeight = 20;
+
 // The finish text grows to its full size as it rises this far above the finishing drop.
 constexpr int kFinishRise = 40;
 constexpr int kFinishShadowOffset = 2;
@@ -176,16 +179,30 @@ void CScenePainter::DrawThinking(Surface& surface) const {
                       kLargeShadowOffset, LoadString(IDS_THINKING));
 }
 
-void CScenePainter::DrawNavigation(Surface& surface, const CGame& game) const {
+void CScenePainter::DrawNavigation(Surface& surface, const CGame& game, int number) const {
     for (int col = 0; col < kBoardSize; ++col) {
         for (int row = 0; row < kBoardSize; ++row) {
             const CCell* cell = game.Cell(col, row);
-            if (cell && cell->Fits(g_heldNumber)) {
+            if (cell && cell->Fits(number)) {
                 const ScenePoint at = SquareToPixel(col, row);
                 DrawFrame(surface, at.x, at.y);
             }
         }
     }
+}
+
+void CScenePainter::DrawCursor(Surface& surface, int col, int row) const {
+    const ScenePoint at = SquareToPixel(col, row);
+    DrawRing(surface, at.x, at.y, kCursorWhite);
+}
+
+void CScenePainter::DrawHint(Surface& surface, const Move& hint, ScenePoint traySlot) const {
+    const ScenePoint at = SquareToPixel(hint.col, hint.row);
+    DrawRing(surface, at.x, at.y, kHintGreen);
+    DrawRing(surface, traySlot.x, traySlot.y, kHintGreen);
+    DrawShadowedLabel(surface, kHintNumberHeight, kHintGreen, false, at.x + kTileSize / 2,
+                      at.y + (kTileSize - kHintNumberHeight) / 2, kSmallShadowOffset,
+                      std::to_string(hint.number));
 }
 
 void CScenePainter::DrawFinishFrame(Surface& surface, const CGame& game, int v) const {

@@ -2,6 +2,9 @@
 // end.
 #pragma once
 
+#include "Move.h"
+#include "SceneGeometry.h"
+
 #include <string>
 
 class CGame;
@@ -20,8 +23,13 @@ public:
     void DrawRoundEnd(Surface& surface, const CGame& game) const;
     // Shown over the scene while the computer searches.
     void DrawThinking(Surface& surface) const;
-    // Frames every square that would accept the held number.
-    void DrawNavigation(Surface& surface, const CGame& game) const;
+    // Frames every square that would accept the number held or chosen.
+    void DrawNavigation(Surface& surface, const CGame& game, int number) const;
+    // The keyboard's cursor: a ring around the square, apart from the navigation's frames.
+    void DrawCursor(Surface& surface, int col, int row) const;
+    // The hint: the number written on its square, and both its square and its tray slot
+    // ringed, in a colour of their own.
+    void DrawHint(Surface& surface, const Move& hint, ScenePoint traySlot) const;
     // One frame of the text that grows and rises from the finishing drop, for step v.
     void DrawFinishFrame(Surface& surface, const CGame& game, int v) const;
     // One frame of the result pictures sliding to their places, for step v.

@@ -47,10 +47,14 @@ int CTray::TrayHitTest(int x, int y) const {
 }
 
 ScenePoint CTray::SlotCentre(int number) const {
+    const ScenePoint slot = SlotOrigin(number);
+    return {slot.x + kTileSize / 2, slot.y + kTileSize / 2};
+}
+
+ScenePoint CTray::SlotOrigin(int number) const {
     const int k = TrayPositionOf(number);
     assert(k >= 0);
-    const ScenePoint slot = TraySlotOrigin(k);
-    return {slot.x + kTileSize / 2, slot.y + kTileSize / 2};
+    return TraySlotOrigin(k);
 }
 
 bool CTray::PickNumber(int x, int y) const {
@@ -59,7 +63,11 @@ bool CTray::PickNumber(int x, int y) const {
 }
 
 void CTray::EraseHeldSlot(Surface& surface, const CPictureSet& pictures) const {
-    const int k = TrayPositionOf(g_heldNumber);
+    EraseSlot(surface, pictures, g_heldNumber);
+}
+
+void CTray::EraseSlot(Surface& surface, const CPictureSet& pictures, int number) const {
+    const int k = TrayPositionOf(number);
     if (k >= 0) {
         const ScenePoint slot = TraySlotOrigin(k);
         RestoreBackground(surface, pictures, slot.x, slot.y);

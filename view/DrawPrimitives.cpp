@@ -1,4 +1,4 @@
-// Opaque picture copies, the navigation frame and bold labels on a scene surface.
+// Opaque picture copies, the navigation frame, rings and bold labels on a scene surface.
 #include "DrawPrimitives.h"
 
 #include "CPictureSet.h"
@@ -11,6 +11,8 @@ namespace {
 constexpr int kBoldWeight = 700;
 // The frame is drawn on the ring one pixel in from the tile's edge.
 constexpr int kFrameInset = 1;
+// A ring fills two of the three pixels of the gap between tiles.
+constexpr int kRingWidth = 2;
 
 } // namespace
 
@@ -29,6 +31,12 @@ void RestoreBackground(Surface& surface, const CPictureSet& pictures, int x, int
 void DrawFrame(Surface& surface, int x, int y) {
     const int far = kTileSize - 1 - kFrameInset;
     surface.FrameRect(x + kFrameInset, y + kFrameInset, x + far, y + far, kNavigationOrange);
+}
+
+void DrawRing(Surface& surface, int x, int y, Colour colour) {
+    for (int out = 1; out <= kRingWidth; ++out)
+        surface.FrameRect(x - out, y - out, x + kTileSize - 1 + out, y + kTileSize - 1 + out,
+                          colour);
 }
 
 void DrawLabel(Surface& surface, int height, Colour colour, bool italic, int x, int y,

@@ -14,6 +14,8 @@ void DrawTile(Surface& surface, const CPictureSet& pictures, int x, int y, int t
 void RestoreBackground(Surface& surface, const CPictureSet& pictures, int x, int y);
 // Marks the tile area whose top-left is (x, y) with a frame one pixel inside its edge.
 void DrawFrame(Surface& surface, int x, int y);
+// Rings the tile area whose top-left is (x, y) just outside its edge, in the gap around it.
+void DrawRing(Surface& surface, int x, int y, Colour colour);
 // Bold text centred on x with the top of its character cell at y.
 void DrawLabel(Surface& surface, int height, Colour colour, bool italic, int x, int y,
                const std::string& text);

@@ -9,3 +9,5 @@ inline constexpr Colour kWhite{255, 255, 255};
 inline constexpr Colour kBlack{0, 0, 0};
 inline constexpr Colour kTableGreen{31, 95, 31};
 inline constexpr Colour kNavigationOrange{255, 95, 0};
+inline constexpr Colour kCursorWhite = kWhite;
+inline constexpr Colour kHintGreen{40, 235, 90};

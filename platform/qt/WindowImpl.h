@@ -22,6 +22,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     Window::Impl& m_owner;
@@ -33,8 +34,8 @@ struct Window::Impl {
 
     // Runs the client's drawing, unless the client is busy: then it runs once the client is done.
     void Draw();
-    // Hands a pointer event to the client, or keeps it until the client is done.
-    void Deliver(void (WindowClient::*handler)(int, int), int x, int y);
+    // Hands a pointer or key event to the client, or keeps it until the client is done.
+    void Deliver(std::function<void(WindowClient&)> handler);
     // Runs one call into the client. A call made while another is under way (from an event
     // loop that a modal box or the sound system runs inside it) waits for it to return.
     void Call(std::function<void()> call);

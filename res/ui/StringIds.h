@@ -12,6 +12,16 @@ inline constexpr int IDS_HELP_NOT_FOUND = 1102;
 inline constexpr int IDS_NO_BROWSER = 1103;
 inline constexpr int IDS_SETTINGS_NOT_SAVED = 1104;
 
+// The match files. Their texts hold %1, %2... for what the program fills in.
+inline constexpr int IDS_MATCH_FILTER = 1105;
+inline constexpr int IDS_OPEN_MATCH_TITLE = 1106;
+inline constexpr int IDS_SAVE_MATCH_TITLE = 1107;
+inline constexpr int IDS_MATCH_NOT_OPENED = 1108;
+inline constexpr int IDS_MATCH_FILE_LINE = 1109;
+inline constexpr int IDS_MATCH_NOT_SAVED = 1110;
+inline constexpr int IDS_MATCH_NOT_KEPT = 1111;
+inline constexpr int IDS_NO_STATE_FOLDER = 1112;
+
 // The texts drawn in the scene, which keep their English words in every language.
 inline constexpr int IDS_SIDE_PLAYER = 1201;
 // The computer's side, "%d" standing for its level.

@@ -1,5 +1,5 @@
 // Opening files with the desktop's launcher: its outcome read from its exit, a missing file told
-// apart; and the system's folders.
+// apart; and the system's folders, the state folder by the base directory rules.
 #include "Shell.h"
 #include "StandInLauncher.h"
 #include "System.h"
@@ -77,4 +77,56 @@ TEST(System, CurrentDirectoryFollowsTheProcess) {
     ASSERT_TRUE(QDir::setCurrent(folder.path()));
     EXPECT_EQ(System::CurrentDirectory(), QDir::current().absolutePath().toStdString());
     QDir::setCurrent(QString::fromStdString(before));
+}
+
+namespace {
+
+// Sets or unsets a variable of the environment for one scope.
+class EnvironmentVariable {
+public:
+    EnvironmentVariable(const char* name, const char* value) : m_name(name) {
+        if (qEnvironmentVariableIsSet(name))
+            m_saved = qgetenv(name);
+        if (value)
+            qputenv(name, value);
+        else
+            qunsetenv(name);
+    }
+    ~EnvironmentVariable() {
+        if (m_saved)
+            qputenv(m_name, *m_saved);
+        else
+            qunsetenv(m_name);
+    }
+    EnvironmentVariable(const EnvironmentVariable&) = delete;
+    EnvironmentVariable& operator=(const EnvironmentVariable&) = delete;
+
+private:
+    const char* m_name;
+    std::optional<QByteArray> m_saved;
+};
+
+struct StateCase {
+    const char* name;
+    const char* stateHome;
+    const char* home;
+    const char* folder;
+};
+
+} // namespace
+
+TEST(System, TheStateFolderIsUnderXdgStateHomeElseUnderHome) {
+    const StateCase cases[] = {
+        {"both set", "/var/st", "/home/ann", "/var/st/kazuro"},
+        {"state home unset", nullptr, "/home/ann", "/home/ann/.local/state/kazuro"},
+        {"state home empty", "", "/home/ann", "/home/ann/.local/state/kazuro"},
+        {"state home relative", "st", "/home/ann", "/home/ann/.local/state/kazuro"},
+        {"neither", nullptr, nullptr, ""},
+        {"home relative", nullptr, "ann", ""},
+    };
+    for (const StateCase& c : cases) {
+        const EnvironmentVariable state("XDG_STATE_HOME", c.stateHome);
+        const EnvironmentVariable home("HOME", c.home);
+        EXPECT_EQ(System::StateFolder(), c.folder) << c.name;
+    }
 }

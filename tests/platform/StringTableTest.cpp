@@ -1,5 +1,7 @@
 // The string tables: every text in English and in Japanese, the scene's texts in English in both,
-// and a language's own tables taking the place of the English ones.
+// a language's own tables taking the place of the English ones, and the texts with places for
+// what the program fills in.
+#include "StringTable.h"
 #include "StringIds.h"
 #include "qt/UiResource.h"
 
@@ -43,6 +45,13 @@ TEST(StringTables, ALanguageWithoutItsOwnTableReadsTheEnglishOne) {
     EXPECT_NE(ReadUiResource(QStringLiteral("strings.txt"), QStringLiteral("ja")),
               ReadUiResource(QStringLiteral("strings.txt"), QStringLiteral("en")));
     EXPECT_FALSE(ReadUiResource(QStringLiteral("no-such-table.txt"), QStringLiteral("ja")));
+}
+
+TEST(StringTable, FillsEachPlaceOnceAndLeavesMarkersInsideTheFilledTexts) {
+    EXPECT_EQ(LoadString(IDS_MATCH_FILE_LINE), "line %1: %2");
+    EXPECT_EQ(FormatString(IDS_MATCH_FILE_LINE, {"7", "place: refused"}), "line 7: place: refused");
+    EXPECT_EQ(FormatString(IDS_MATCH_FILE_LINE, {"%2", "100% %1"}), "line %2: 100% %1");
+    EXPECT_EQ(FormatString(IDS_MATCH_FILE_LINE, {"3"}), "line 3: %2") << "a place left unfilled";
 }
 
 } // namespace

@@ -1,10 +1,11 @@
 // The view's window: drawing requests run the client outside paint events, mouse input in
-// scene pixels, and a client surface whose drawing lands in the window at once.
+// scene pixels, the board's keys, and a client surface whose drawing lands in the window at once.
 #include "Window.h"
 #include "Surface.h"
 #include "qt/WindowImpl.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -35,6 +36,8 @@ struct RecordingClient : WindowClient {
     void OnLButtonDown(int x, int y) override { Record("down", x, y); }
     void OnMouseMove(int x, int y) override { Record("move", x, y); }
     void OnLButtonUp(int x, int y) override { Record("up", x, y); }
+    void OnKeyDown(Key key) override { calls.push_back("key " + std::to_string(int(key))); }
+    void OnChar(char c) override { calls.push_back(std::string("char ") + c); }
     void Record(const std::string& what, int x, int y) {
         calls.push_back(what + " " + std::to_string(x) + "," + std::to_string(y));
     }
@@ -54,7 +57,11 @@ TEST(Window, InvalidateRunsOnDrawOnceFromTheEventLoopAndNotBeforeIt) {
     EXPECT_EQ(window.ClientSurface()->PixelAt(327, 345), kGold);
 }
 
-TEST(Window, RepaintsAndPointerInputThatArriveWhileTheClientDrawsWaitForIt) {
+std::string KeyCall(Key key) {
+    return "key " + std::to_string(int(key));
+}
+
+TEST(Window, RepaintsPointerAndKeyInputThatArriveWhileTheClientDrawsWaitForIt) {
     Window window(328, 346);
     RecordingClient client;
     window.SetClient(&client);
@@ -66,14 +73,52 @@ TEST(Window, RepaintsAndPointerInputThatArriveWhileTheClientDrawsWaitForIt) {
         QApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonPress, QPointF(7, 8),
                                                         widget->mapToGlobal(QPointF(7, 8)),
                                                         Qt::LeftButton, Qt::LeftButton, {}));
+        QApplication::postEvent(widget, new QKeyEvent(QEvent::KeyPress, Qt::Key_Right, {}));
+        QApplication::postEvent(widget, new QKeyEvent(QEvent::KeyPress, Qt::Key_7, {}, "7"));
         QApplication::processEvents();
         client.calls.push_back("event loop done");
     };
     window.Invalidate();
     QApplication::processEvents();
     QApplication::processEvents();
-    EXPECT_EQ(client.calls, (std::vector<std::string>{"draw", "event loop done", "drawn", "draw",
-                                                      "drawn", "down 7,8"}));
+    EXPECT_EQ(client.calls,
+              (std::vector<std::string>{"draw", "event loop done", "drawn", "draw", "drawn",
+                                        "down 7,8", KeyCall(Key::Right), "char 7"}));
+}
+
+TEST(Window, HandsTheBoardsKeysAndTypedCharactersToTheClientAndLeavesShortcuts) {
+    Window window(328, 346);
+    RecordingClient client;
+    window.SetClient(&client);
+    QWidget* widget = window.impl().widget;
+    const std::pair<Qt::Key, Key> keys[] = {
+        {Qt::Key_Left, Key::Left},     {Qt::Key_Right, Key::Right},
+        {Qt::Key_Up, Key::Up},         {Qt::Key_Down, Key::Down},
+        {Qt::Key_PageUp, Key::PageUp}, {Qt::Key_PageDown, Key::PageDown},
+        {Qt::Key_Return, Key::Enter},  {Qt::Key_Enter, Key::Enter},
+        {Qt::Key_Space, Key::Space},   {Qt::Key_Escape, Key::Escape},
+    };
+    for (const auto& [qtKey, key] : keys) {
+        client.calls.clear();
+        QTest::keyClick(widget, qtKey);
+        EXPECT_EQ(client.calls, std::vector<std::string>{KeyCall(key)}) << qtKey;
+    }
+    client.calls.clear();
+    QTest::keyClick(widget, Qt::Key_4);
+    QTest::keyClick(widget, Qt::Key_2, Qt::KeypadModifier);
+    QTest::keyClick(widget, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(widget, Qt::Key_Left, Qt::AltModifier);
+    QTest::keyClick(widget, Qt::Key_F5);
+    EXPECT_EQ(client.calls, (std::vector<std::string>{"char 4", "char 2"}));
+}
+
+TEST(Window, TakesTheKeyboardWhenAsked) {
+    Window window(50, 50);
+    QWidget* widget = window.impl().widget;
+    widget->show();
+    QApplication::setActiveWindow(widget);
+    window.SetFocus();
+    EXPECT_TRUE(widget->hasFocus());
 }
 
 TEST(Window, UpdateWindowRunsAPendingDrawAtOnce) {

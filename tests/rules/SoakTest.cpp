@@ -1,4 +1,4 @@
-// Seeded random matches through the rules, checking the game's invariants after every step.
+// Seeded random matches through the rules, checking the invariants, undo and redo at every step.
 #include "RulesFixture.h"
 #include "Tray.h"
 
@@ -41,6 +41,13 @@ struct Placed {
     int number;
 };
 
+// What one Undo took back: the position before it, and the moves and positions it removed.
+struct Undone {
+    std::string position;
+    std::vector<Placed> placed;
+    std::vector<std::string> before;
+};
+
 class Soak {
 public:
     explicit Soak(unsigned seed) : m_random(seed) {}
@@ -75,6 +82,7 @@ private:
         m_digest.Add(Snapshot(m_game));
         m_placed.clear();
         m_before.clear();
+        ForgetRedo();
     }
 
     Seeds RandomSeeds() {
@@ -99,6 +107,8 @@ private:
             return Deal();
         if (choice <= 2 && m_game.CanUndo())
             return UndoAndCheck();
+        if (choice <= 4 && m_game.CanRedo())
+            return RedoAndCheck();
         if (choice <= 5)
             return RandomDrop();
         LegalDrop();
@@ -110,6 +120,7 @@ private:
         m_before.push_back(Snapshot(m_game));
         ASSERT_TRUE(PlaceAt(m_game, col, row, n));
         m_placed.push_back({side, n});
+        ForgetRedo();
     }
 
     // A tray number dropped anywhere in and around the scene; a refusal changes nothing.
@@ -124,6 +135,7 @@ private:
         if (m_game.Place(x, y)) {
             m_before.push_back(before);
             m_placed.push_back({side, n});
+            ForgetRedo();
         } else {
             EXPECT_EQ(Snapshot(m_game), before) << "a refused drop changed the game";
         }
@@ -135,10 +147,32 @@ private:
         const std::size_t back = two ? 2 : 1;
         ASSERT_GE(m_before.size(), back);
         const std::string expected = m_before[m_before.size() - back];
+        Undone undone{Snapshot(m_game),
+                      {m_placed.end() - static_cast<long>(back), m_placed.end()},
+                      {m_before.end() - static_cast<long>(back), m_before.end()}};
         ASSERT_TRUE(m_game.Undo());
         EXPECT_EQ(Snapshot(m_game), expected) << "undo did not restore the earlier position";
         m_before.resize(m_before.size() - back);
         m_placed.resize(m_placed.size() - back);
+        m_undone.push_back(std::move(undone));
+    }
+
+    // Redo puts back exactly the position that the newest Undo took away.
+    void RedoAndCheck() {
+        ASSERT_FALSE(m_undone.empty()) << "redo is offered with nothing undone";
+        Undone undone = std::move(m_undone.back());
+        m_undone.pop_back();
+        ASSERT_TRUE(m_game.Redo());
+        EXPECT_EQ(Snapshot(m_game), undone.position) << "redo did not restore the position";
+        m_placed.insert(m_placed.end(), undone.placed.begin(), undone.placed.end());
+        m_before.insert(m_before.end(), undone.before.begin(), undone.before.end());
+        EXPECT_EQ(m_game.CanRedo(), !m_undone.empty());
+    }
+
+    // A new move or a new deal leaves nothing to redo.
+    void ForgetRedo() {
+        m_undone.clear();
+        EXPECT_FALSE(m_game.CanRedo()) << "redo is still offered after a new move or deal";
     }
 
     void CheckInvariants() {
@@ -177,6 +211,7 @@ private:
     CGame m_game;
     std::vector<Placed> m_placed;
     std::vector<std::string> m_before;
+    std::vector<Undone> m_undone;
     Digest m_digest;
 };
 

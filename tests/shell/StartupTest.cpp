@@ -45,7 +45,8 @@ struct RecordedRun {
     std::vector<std::string> log;
     std::unique_ptr<CKazuroApp> app;
 
-    explicit RecordedRun(const std::string& settings = {}, int toolbarId = 128) {
+    explicit RecordedRun(const std::string& settings = {}, int toolbarId = 128,
+                         const std::string& stateFolder = {}) {
         if (!settings.empty())
             std::ofstream(Path(), std::ios::binary) << settings;
         AppServices services;
@@ -59,6 +60,8 @@ struct RecordedRun {
             log.push_back(ShownMainWindow() ? "splash over the window" : "splash");
         };
         services.toolbarId = toolbarId;
+        if (!stateFolder.empty())
+            services.stateFolder = [stateFolder] { return stateFolder; };
         app = std::make_unique<CKazuroApp>(std::move(services));
     }
 
@@ -203,10 +206,32 @@ TEST_F(MainWindow, HasTheMenuWithEveryItemAndMnemonic) {
         for (const QString& item : MenuTexts(*top->menu()))
             texts << u'>' + item;
     }
-    EXPECT_EQ(texts, (QStringList{"&Game", ">&New...", ">&Reset", ">&Undo", ">-", ">E&xit",
-                                  "&Setting", ">&Animation", ">>&Draft", ">>&Normal", ">>&Proof",
-                                  ">&Sound", ">>On(&1)", ">>Off(&0)", "&View", ">&Toolbar", "&Help",
-                                  ">&About Kazuro...", ">&Introduction..."}));
+    EXPECT_EQ(texts, (QStringList{"&Game",
+                                  ">&New...",
+                                  ">&Continue",
+                                  ">&Open...",
+                                  ">&Save",
+                                  ">Save &As...",
+                                  ">-",
+                                  ">&Reset",
+                                  ">&Undo",
+                                  ">Re&do",
+                                  ">&Hint",
+                                  ">-",
+                                  ">E&xit",
+                                  "&Setting",
+                                  ">&Animation",
+                                  ">>&Draft",
+                                  ">>&Normal",
+                                  ">>&Proof",
+                                  ">&Sound",
+                                  ">>On(&1)",
+                                  ">>Off(&0)",
+                                  "&View",
+                                  ">&Toolbar",
+                                  "&Help",
+                                  ">&About Kazuro...",
+                                  ">&Introduction..."}));
 }
 
 TEST_F(MainWindow, HasFourToolbarButtonsWithTheirTooltips) {
@@ -279,50 +304,121 @@ TEST_F(MainWindow, TurningSoundOnPlaysNothingAndOffSilencesAtOnce) {
               0);
 }
 
-TEST_F(MainWindow, AcceleratorsHoldOnlyTheFrameworksStandardKeys) {
-    QStringList keys;
-    for (const QAction* action : window->actions())
-        keys << action->shortcut().toString();
-    EXPECT_EQ(keys, (QStringList{"Ctrl+N", "Ctrl+O", "Ctrl+S", "Ctrl+Z", "Alt+Backspace", "Ctrl+X",
-                                 "Shift+Del", "Ctrl+C", "Ctrl+Ins", "Ctrl+V", "Shift+Ins", "F6",
-                                 "Shift+F6"}));
+TEST_F(MainWindow, TheMenuShowsTheUsualKeysOfItsCommands) {
+    QStringList shown;
+    for (const QString& item : MenuTexts(*window->menuBar()->actions().front()->menu()))
+        for (const QAction* action : window->findChildren<QAction*>())
+            if (action->text() == item && !action->shortcut().isEmpty())
+                shown << item + u' ' + action->shortcut().toString(QKeySequence::PortableText);
+    EXPECT_EQ(shown, (QStringList{"&New... Ctrl+N", "&Open... Ctrl+O", "&Save Ctrl+S",
+                                  "Save &As... Ctrl+Shift+S", "&Reset F5", "&Undo Ctrl+Z",
+                                  "Re&do Ctrl+Shift+Z", "&Hint H", "E&xit Ctrl+Q"}));
 }
 
-TEST_F(MainWindow, SavingTheEmptyDocumentAsksForAFileWritesItEmptyAndKeepsTheCaption) {
-    QTemporaryDir folder;
-    const QString path = folder.path() + "/saved.kaz";
-    QTimer::singleShot(0, [&path] {
+// Answers the next file box with the path, or cancels it when the path is empty; records that
+// a box was shown.
+void AnswerFileBox(const QString& path, bool* shown = nullptr) {
+    QTimer::singleShot(0, [path, shown] {
         auto* box = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
+        if (shown)
+            *shown = true;
+        if (path.isEmpty())
+            return box->reject();
         box->selectFile(path);
         QMetaObject::invokeMethod(box, "accept");
     });
+}
+
+// Waits for the next message box, notes its caption and text, and closes it.
+void AnswerMessageBox(QString* shown) {
+    QTimer::singleShot(10, [shown] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return AnswerMessageBox(shown);
+        *shown = box->windowTitle() + u'|' + box->text();
+        QMetaObject::invokeMethod(box, "accept");
+    });
+}
+
+void StartMatch(CKazuroView& view) {
+    view.Game().NewMatch(0, 2, 5);
+    view.Game().NextRound();
+    view.Game().StartRound();
+}
+
+TEST_F(MainWindow, SavingAMatchAsksForAFileOnceThenWritesThereAndKeepsTheCaption) {
+    QTemporaryDir folder;
+    const QString path = folder.path() + "/saved.kazuro";
+    StartMatch(run.app->MainFrame()->View());
+    AnswerFileBox(path);
     run.app->Commands().Execute(ID_FILE_SAVE);
     ASSERT_TRUE(QFile::exists(path));
-    EXPECT_EQ(QFileInfo(path).size(), 0);
+    EXPECT_TRUE(FileText(path.toStdString()).starts_with("# kazuro match 1\nnew_match 0 2 "));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Kazuro"));
     std::ofstream(path.toStdString()) << "something";
     run.app->Commands().Execute(ID_FILE_SAVE);
-    EXPECT_EQ(QFileInfo(path).size(), 0) << "the second save writes to the same file unasked";
+    EXPECT_TRUE(FileText(path.toStdString()).starts_with("# kazuro match 1\n"))
+        << "the second save writes to the same file unasked";
+    bool asked = false;
+    AnswerFileBox({}, &asked);
+    run.app->Commands().Execute(ID_FILE_SAVE_AS);
+    EXPECT_TRUE(asked) << "Save As always asks";
 }
 
-TEST_F(MainWindow, OpeningAFileLeavesTheCaptionAndIsNeverSavedOver) {
+TEST_F(MainWindow, OpeningASavedMatchShowsItAndKeepsTheCaption) {
     QTemporaryDir folder;
-    const QString opened = folder.path() + "/mine.txt";
-    std::ofstream(opened.toStdString()) << "keep";
-    QTimer::singleShot(0, [&opened] {
-        auto* box = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        box->selectFile(opened);
-        QMetaObject::invokeMethod(box, "accept");
-    });
+    const QString path = folder.path() + "/mine.kazuro";
+    std::ofstream(path.toStdString()) << "# kazuro match 1\nnew_match 2 3 10 3 17 8 25 1 12 20 5\n"
+                                         "place 1 0 9\n";
+    AnswerFileBox(path);
     run.app->Commands().Execute(ID_FILE_OPEN);
+    const CGame& game = run.app->MainFrame()->View().Game();
+    EXPECT_EQ(game.Level(), 2);
+    EXPECT_EQ(game.Rounds(), 3);
+    ASSERT_NE(game.Cell(1, 0), nullptr);
+    EXPECT_EQ(game.Cell(1, 0)->m_number, 9);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Kazuro"));
-    QTimer::singleShot(0, [] {
-        auto* box = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr) << "saving asks where to";
-        box->reject();
-    });
-    run.app->Commands().Execute(ID_FILE_SAVE);
-    EXPECT_EQ(QFileInfo(opened).size(), 4);
+}
+
+TEST_F(MainWindow, AFileThatHoldsNoMatchIsRefusedInAMessageThatNamesTheLine) {
+    QTemporaryDir folder;
+    const QString path = folder.path() + "/broken.kazuro";
+    std::ofstream(path.toStdString()) << "# kazuro match 1\nnew_match 0 1 10 3 17 8 25 1 12 20 5\n"
+                                         "place 1 1 9\n";
+    StartMatch(run.app->MainFrame()->View());
+    const std::string before = FileText(path.toStdString());
+    QString shown;
+    AnswerFileBox(path);
+    AnswerMessageBox(&shown);
+    run.app->Commands().Execute(ID_FILE_OPEN);
+    EXPECT_EQ(shown, "Kazuro|The match in \"" + path +
+                         "\" cannot be opened:\nline 3: place: refused.\nThe match on the board "
+                         "is as it was.");
+    EXPECT_EQ(run.app->MainFrame()->View().Game().Rounds(), 2) << "the match on the board stays";
+}
+
+TEST(Shutdown, KeepsTheMatchTheWindowClosesOnAndTheNextStartContinuesIt) {
+    QTemporaryDir state;
+    const std::string folder = state.path().toStdString() + "/kazuro";
+    std::string shown;
+    {
+        RecordedRun run({}, 128, folder);
+        ASSERT_TRUE(run.app->InitInstance());
+        EXPECT_FALSE(run.app->Commands().State(ID_GAME_CONTINUE).IsEnabled());
+        CGame& game = run.app->MainFrame()->View().Game();
+        game.NewMatch(0, 2, 9);
+        game.NextRound();
+        game.StartRound();
+        ASSERT_TRUE(game.PlaceOn(game.LegalMoves().front()));
+        shown = WriteMatchFile(game, false);
+    }
+    EXPECT_EQ(FileText(folder + "/match.kazuro"), shown);
+    RecordedRun next({}, 128, folder);
+    ASSERT_TRUE(next.app->InitInstance());
+    ASSERT_TRUE(next.app->Commands().State(ID_GAME_CONTINUE).IsEnabled());
+    next.app->Commands().Execute(ID_GAME_CONTINUE);
+    EXPECT_EQ(WriteMatchFile(next.app->MainFrame()->View().Game(), false), shown);
+    EXPECT_FALSE(next.app->Commands().State(ID_GAME_CONTINUE).IsEnabled())
+        << "the kept match is the one on the board";
 }

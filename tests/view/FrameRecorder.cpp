@@ -10,7 +10,7 @@ FrameRecorder::FrameRecorder(Window& window) : m_window(window) {
     QWidget* widget = window.impl().widget;
     widget->show();
     // The first paints of a new window come only once it is exposed.
-    QTest::qWaitForWindowExposed(widget);
+    (void)QTest::qWaitForWindowExposed(widget);
     widget->installEventFilter(this);
 }
 

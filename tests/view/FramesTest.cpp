@@ -35,7 +35,7 @@ TEST_F(FramesTest, NavigationFramesExactlyTheSquaresThatAcceptTheHeldNumber) {
     for (int k = 0; g_tray[k] != kEndMark; ++k) {
         Surface frames(kSceneWidth, kSceneHeight);
         g_heldNumber = g_tray[k];
-        painter.DrawNavigation(frames, game);
+        painter.DrawNavigation(frames, game, g_heldNumber);
         int framed = 0;
         for (int row = 0; row < kBoardSize; ++row) {
             for (int col = 0; col < kBoardSize; ++col) {
@@ -51,7 +51,7 @@ TEST_F(FramesTest, NavigationFramesExactlyTheSquaresThatAcceptTheHeldNumber) {
 
 TEST_F(FramesTest, NothingHeldFramesNothing) {
     StartMatch(game, 0, 1);
-    painter.DrawNavigation(scene, game);
+    painter.DrawNavigation(scene, game, g_heldNumber);
     EXPECT_TRUE(IsPlain(scene, {0, 0, kSceneWidth, kSceneHeight}, kBlack));
 }
 

@@ -1,6 +1,8 @@
-// Drives the rules through deals and placements the way the view's mouse handlers would.
+// Drives the rules through deals and placements the way the view's mouse handlers would, and
+// shows the position as the engine does.
 #include "MatchSetup.h"
 
+#include "CEngine.h"
 #include "Tray.h"
 
 #include <gtest/gtest.h>
@@ -73,4 +75,15 @@ void PlayMatchEndingIn(CGame& game, int level, Outcome outcome) {
         }
     }
     FAIL() << "no sequence of choices ended in the asked outcome";
+}
+
+std::string EnginePosition(CGame& game) {
+    CEngine engine(game, [] { return 0u; });
+    std::string position;
+    for (const char* line : {"show", "bounds"}) {
+        CommandLine command;
+        SplitLine(line, command);
+        position += engine.Execute(command) + "\n";
+    }
+    return position;
 }

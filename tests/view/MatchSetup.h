@@ -5,6 +5,7 @@
 #include "CGame.h"
 
 #include <array>
+#include <string>
 
 inline constexpr std::array<int, kSeedCount> kTestSeeds = {3, 12, 20, 7, 15, 24, 1, 10, 18};
 
@@ -24,3 +25,6 @@ enum class Outcome { Side0Wins, Side1Wins, Tie };
 // Sets up a one-round match and plays it out with seeded choices until its totals give the
 // outcome; the choices are reproducible, so the same match comes out on every run.
 void PlayMatchEndingIn(CGame& game, int level, Outcome outcome);
+
+// Board, blockers, bounds, tray, scores, rounds, level and whose turn, as the engine shows them.
+std::string EnginePosition(CGame& game);

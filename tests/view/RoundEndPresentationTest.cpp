@@ -2,6 +2,8 @@
 // box, and the computer's turn.
 #include "CKazuroView.h"
 
+#include "CommandIds.h"
+#include "MatchFile.h"
 #include "MatchSetup.h"
 #include "MessageBox.h"
 #include "SceneColours.h"
@@ -12,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <random>
 
 namespace {
@@ -45,6 +48,9 @@ protected:
         for (unsigned seed = 0; seed < 20000; ++seed) {
             std::mt19937 choices(seed);
             StartMatch(level, rounds, undo, navi);
+            if (askHint) {
+                commands.Execute(ID_GAME_HINT);
+            }
             PlayMatchThroughView(choices);
             if (Result() == outcome) {
                 return;
@@ -52,6 +58,30 @@ protected:
         }
         FAIL() << "no match ended in the asked outcome";
     }
+    // Plays a match at level 4 over four rounds through the rules, the computer choosing its
+    // own moves and the person mostly the strongest, until the person leads at the end.
+    void PlayStrongMatchThePersonLeads() {
+        for (unsigned seed = 0; seed < 200; ++seed) {
+            std::mt19937 choices(seed);
+            StartMatch(kMaxLevel, kMaxRounds, 0, 0);
+            CGame& game = view->Game();
+            while (!(game.IsBoardFull() && game.IsMatchOver())) {
+                if (game.IsBoardFull()) {
+                    StartNextRound(game);
+                    continue;
+                }
+                const std::vector<Move> moves = game.LegalMoves();
+                const bool strongest = game.IsComputerTurn() || choices() % 4 != 0;
+                ASSERT_TRUE(game.PlaceOn(strongest ? game.ChooseMove(kMaxLevel)
+                                                   : moves[choices() % moves.size()]));
+            }
+            if (Result() != Outcome::Side1Wins) {
+                return;
+            }
+        }
+        FAIL() << "the person never led";
+    }
+    bool askHint = false;
     bool ShowsNextRoundMessage() {
         return CountPixels(*Screen(), {60, 160, 270, 190}, kWhite) > 100;
     }
@@ -146,6 +176,33 @@ INSTANTIATE_TEST_SUITE_P(
         BoxCase{"cancelledLowerLevel", Outcome::Side0Wins, 4, 4, 1, 1, 0, 0, true},
         BoxCase{"cancelledHighestLevel", Outcome::Side0Wins, 1, 1, 4, 4, 0, 0, false}),
     [](const ::testing::TestParamInfo<BoxCase>& info) { return std::string(info.param.name); });
+
+TEST_F(RoundEndPresentationTest, AMatchInWhichAHintWasShownEarnsNoResultBox) {
+    askHint = true;
+    PlayMatchEndingIn(kMaxLevel, kMaxRounds, 0, 0, Outcome::Side0Wins);
+    Draw();
+    EXPECT_TRUE(resultBoxes.empty());
+}
+
+TEST_F(RoundEndPresentationTest, AMatchFromAFileEarnsTheResultBoxUnlessTheFileRecordsAHint) {
+    PlayStrongMatchThePersonLeads();
+    ASSERT_FALSE(HasFatalFailure());
+    // The last move is left for the person to play again on the opened match.
+    ASSERT_TRUE(view->Game().Undo());
+    const Move last = view->Game().RedoMoves().front();
+    for (bool hint : {false, true}) {
+        const std::string path = folder.filePath("match.kazuro").toStdString();
+        std::ofstream(path, std::ios::binary) << WriteMatchFile(view->Game(), hint);
+        resultBoxes.clear();
+        openAnswer = path;
+        commands.Execute(ID_FILE_OPEN);
+        Drop(last.number, last.col, last.row);
+        Draw();
+        ASSERT_TRUE(view->Game().IsBoardFull() && view->Game().IsMatchOver());
+        EXPECT_EQ(resultBoxes.size(), hint ? 0u : 1u) << (hint ? "with a hint" : "without");
+        ASSERT_TRUE(view->Game().Undo());
+    }
+}
 
 TEST_F(RoundEndPresentationTest, FinishAnimationEndsOnTheFullSizedTextAtTheDropPoint) {
     StartMatch(0, 2);

@@ -16,6 +16,13 @@ void ViewTest::SetUp() {
     std::fill(std::begin(g_tray), std::end(g_tray), 0);
     g_heldNumber = 0;
     ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(stateHome.isValid());
+    stateFolder = stateHome.filePath("kazuro").toStdString();
+    Restart();
+}
+
+void ViewTest::Restart() {
+    view.reset();
     ViewServices services{sound, clock, Pictures(), [this] { return folder.path().toStdString(); },
                           [] {}};
     services.matchSeed = [] { return 1u; };
@@ -28,6 +35,12 @@ void ViewTest::SetUp() {
     services.runResult = [this](int playerTotal, int computerTotal) {
         resultBoxes.emplace_back(playerTotal, computerTotal);
     };
+    services.stateFolder = [this] { return stateFolder; };
+    services.askOpenPath = [this](const std::string&, const std::string&) { return openAnswer; };
+    services.askSavePath = [this](const std::string&, const std::string&, const std::string&) {
+        return saveAnswer;
+    };
+    services.warn = [this](const std::string& text) { warnings.push_back(text); };
     view = std::make_unique<CKazuroView>(std::move(services));
     view->Create(window);
     view->RegisterCommands(commands);
@@ -69,6 +82,37 @@ void ViewTest::Drop(int number, int col, int row) {
     view->OnLButtonDown(slot.x, slot.y);
     view->OnMouseMove(slot.x + 1, slot.y + 1);
     view->OnLButtonUp(SquareCentreX(col), SquareCentreY(row));
+}
+
+void ViewTest::Keys(std::initializer_list<Key> keys) {
+    for (Key key : keys) {
+        view->OnKeyDown(key);
+    }
+}
+
+void ViewTest::Type(const std::string& characters) {
+    for (char c : characters) {
+        view->OnChar(c);
+    }
+}
+
+void ViewTest::MoveCursorTo(int col, int row) {
+    if (!view->Cursor().Shown()) {
+        Keys({Key::Up});
+    }
+    while (view->Cursor().Col() != col) {
+        Keys({view->Cursor().Col() < col ? Key::Right : Key::Left});
+    }
+    while (view->Cursor().Row() != row) {
+        Keys({view->Cursor().Row() < row ? Key::Down : Key::Up});
+    }
+}
+
+void ViewTest::PlayByKeys(const Move& move) {
+    MoveCursorTo(move.col, move.row);
+    Keys({Key::Escape});
+    Type(std::to_string(move.number));
+    Keys({Key::Enter});
 }
 
 bool ViewTest::DropChoice(unsigned choice) {

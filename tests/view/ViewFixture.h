@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <utility>
@@ -63,6 +64,14 @@ protected:
     std::unique_ptr<Surface> Screen();
     // A person's gesture: press on the number's slot, release on the square's centre.
     void Drop(int number, int col, int row);
+    // A person at the keyboard: the keys, and then the characters typed.
+    void Keys(std::initializer_list<Key> keys);
+    void Type(const std::string& characters);
+    // Shows the keyboard's cursor and moves it to the square with the arrows.
+    void MoveCursorTo(int col, int row);
+    // Moves the cursor to the move's square, types its number and places it with Enter, as a
+    // person at the keyboard plays the move.
+    void PlayByKeys(const Move& move);
     // Drops the choice-th legal move, counted modulo their number; false when none is left.
     bool DropChoice(unsigned choice);
     std::vector<std::string> CuesSince(size_t start) const;
@@ -75,5 +84,14 @@ protected:
     std::function<void(int&, int&, int&, int&)> boxEdits;
     int boxAnswer = 1;
     std::vector<std::pair<int, int>> resultBoxes;
+    // What the view told the person, and the files its file boxes are answered with.
+    std::vector<std::string> warnings;
+    std::string openAnswer;
+    std::string saveAnswer;
+    // The state folder, below a folder of the test's own.
+    QTemporaryDir stateHome;
+    std::string stateFolder;
     std::unique_ptr<CKazuroView> view;
+    // Builds the view again, as the program's next start does; the old one is closed first.
+    void Restart();
 };

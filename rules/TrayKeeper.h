@@ -1,0 +1,24 @@
+// Keeps the tray and the held number while another match is played through, and puts them back.
+#pragma once
+
+#include "Tray.h"
+
+#include <algorithm>
+#include <iterator>
+
+// The tray is one for the whole program, so a match replayed on the side (to check a file)
+// would otherwise leave its own numbers in the tray of the match on screen.
+class TrayKeeper {
+public:
+    TrayKeeper() : m_held(g_heldNumber) { std::copy(std::begin(g_tray), std::end(g_tray), m_tray); }
+    ~TrayKeeper() {
+        std::copy(std::begin(m_tray), std::end(m_tray), g_tray);
+        g_heldNumber = m_held;
+    }
+    TrayKeeper(const TrayKeeper&) = delete;
+    TrayKeeper& operator=(const TrayKeeper&) = delete;
+
+private:
+    int m_tray[kTraySlots];
+    int m_held;
+};

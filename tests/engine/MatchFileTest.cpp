@@ -1,0 +1,345 @@
+// Match files: what the writer writes, that reading it back gives the same match, that the
+// engine replays it, and that every kind of damaged file is refused with its line.
+#include "MatchFile.h"
+#include "CEngine.h"
+#include "EngineSession.h"
+#include "Tray.h"
+#include "TrayKeeper.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::array<int, kSeedCount> kDeal = {10, 3, 17, 8, 25, 1, 12, 20, 5};
+
+// A new match whose first round is dealt kDeal.
+void Deal(CGame& game, int level, int rounds) {
+    game.GiveSeeds(kDeal);
+    game.NewMatch(level, rounds, 0);
+    game.NextRound();
+    game.StartRound();
+}
+
+std::string Ask(CGame& game, const std::string& line) {
+    CEngine engine(game, [] { return 0u; });
+    CommandLine command;
+    EXPECT_TRUE(SplitLine(line, command)) << line;
+    return engine.Execute(command);
+}
+
+// Everything the engine shows of a match, and what Redo would put back.
+std::string Position(CGame& game) {
+    std::ostringstream out;
+    out << Ask(game, "show") << '\n' << Ask(game, "bounds") << "\nredo " << game.RedoSteps();
+    for (const Move& move : game.RedoMoves())
+        out << ' ' << move.number << '@' << move.col << ',' << move.row;
+    return out.str();
+}
+
+std::string TrayNow() {
+    return std::string(reinterpret_cast<const char*>(g_tray), sizeof g_tray) +
+           std::to_string(g_heldNumber);
+}
+
+MatchScript Parsed(const std::string& text) {
+    auto read = ParseMatchFile(text);
+    if (auto* error = std::get_if<MatchFileError>(&read)) {
+        ADD_FAILURE() << "line " << error->line << ": " << error->message << "\n" << text;
+        return {};
+    }
+    return std::get<MatchScript>(read);
+}
+
+// Writes the match, reads it back onto a new game and gives that game's position.
+std::string PositionAfterFile(const CGame& game, bool helped = false) {
+    const MatchScript script = Parsed(WriteMatchFile(game, helped));
+    CGame read;
+    ReplayMatch(script, read, 1);
+    return Position(read);
+}
+
+// Plays a match as the program does: side 0 at random, the computer its own choices, with
+// undos and redos now and then; stops (without playing on) where stop says so.
+class RandomMatch {
+public:
+    RandomMatch(int level, int rounds, unsigned seed) : m_random(seed) {
+        m_game.NewMatch(level, rounds, seed);
+        m_game.NextRound();
+        m_game.StartRound();
+    }
+
+    // One step of play; false once the match is over.
+    bool Step() {
+        if (m_game.IsBoardFull()) {
+            if (m_game.IsMatchOver())
+                return false;
+            m_game.NextRound();
+            m_game.StartRound();
+        } else if (m_game.IsComputerTurn()) {
+            EXPECT_TRUE(m_game.PlaceOn(m_game.ChooseMove(m_game.Level())));
+        } else if (m_game.CanUndo() && Pick(6) == 0) {
+            m_game.Undo();
+        } else if (m_game.CanRedo() && Pick(3) == 0) {
+            m_game.Redo();
+        } else {
+            const std::vector<Move> moves = m_game.LegalMoves();
+            EXPECT_TRUE(m_game.PlaceOn(moves[Pick(static_cast<int>(moves.size()))]));
+        }
+        return true;
+    }
+
+    int Pick(int count) { return static_cast<int>(m_random() % static_cast<unsigned>(count)); }
+    CGame& Game() { return m_game; }
+
+private:
+    std::mt19937 m_random;
+    CGame m_game;
+};
+
+struct MatchKind {
+    const char* name;
+    int level;
+    int rounds;
+};
+
+void PrintTo(const MatchKind& kind, std::ostream* out) {
+    *out << kind.name;
+}
+
+class FileByKind : public ::testing::TestWithParam<MatchKind> {};
+
+INSTANTIATE_TEST_SUITE_P(Kinds, FileByKind,
+                         ::testing::Values(MatchKind{"TwoPersonsOneRound", 0, 1},
+                                           MatchKind{"TwoPersonsFourRounds", 0, 4},
+                                           MatchKind{"LevelOneTwoRounds", 1, 2},
+                                           MatchKind{"LevelFourFourRounds", 4, 4}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+
+TEST(MatchFile, WritesTheFormatLineTheDealsTheMovesAndWhatRedoWouldPutBack) {
+    CGame game;
+    Deal(game, 0, 2);
+    ASSERT_TRUE(game.PlaceOn({1, 0, 9}));
+    ASSERT_TRUE(game.PlaceOn({0, 1, 4}));
+    ASSERT_TRUE(game.PlaceOn({3, 0, 11}));
+    ASSERT_TRUE(game.Undo());
+    EXPECT_EQ(WriteMatchFile(game, true), "# kazuro match 1\n"
+                                          "new_match 0 2 10 3 17 8 25 1 12 20 5\n"
+                                          "think 4\n"
+                                          "place 1 0 9\n"
+                                          "place 0 1 4\n"
+                                          "place 3 0 11\n"
+                                          "undo\n");
+}
+
+TEST_P(FileByKind, ReadingAWrittenFileGivesBackTheSameMatchAtEveryPoint) {
+    RandomMatch match(GetParam().level, GetParam().rounds, 1000u + GetParam().rounds);
+    int checked = 0;
+    do {
+        if (match.Pick(4) == 0 || match.Game().IsBoardFull()) {
+            ASSERT_EQ(PositionAfterFile(match.Game()), Position(match.Game()))
+                << WriteMatchFile(match.Game(), false);
+            ++checked;
+        }
+    } while (match.Step() && !HasFailure());
+    EXPECT_EQ(PositionAfterFile(match.Game()), Position(match.Game())) << "the finished match";
+    EXPECT_GE(checked, GetParam().rounds);
+}
+
+TEST_P(FileByKind, TheEngineReplayingAWrittenFileShowsTheSameMatch) {
+    RandomMatch match(GetParam().level, GetParam().rounds, 2000u + GetParam().rounds);
+    for (int step = 0; step < 30 * GetParam().rounds && match.Step(); ++step) {
+    }
+    std::istringstream in(WriteMatchFile(match.Game(), false) + "show\n");
+    std::ostringstream out;
+    RunEngineSession(in, out);
+    const std::string responses = out.str();
+    const std::size_t last = responses.rfind("\n\n", responses.size() - 3);
+    ASSERT_NE(last, std::string::npos);
+    EXPECT_EQ(responses.substr(last + 2), Ask(match.Game(), "show") + "\n\n");
+    EXPECT_EQ(responses.find('?'), std::string::npos) << "the engine refused a line:\n"
+                                                      << responses;
+}
+
+TEST(MatchFile, AHintIsKeptAndSoIsAComputerThatDidNotPlayItsOwnMoves) {
+    CGame game;
+    Deal(game, 1, 1);
+    ASSERT_TRUE(game.PlaceOn({1, 0, 9}));
+    ASSERT_TRUE(game.PlaceOn(game.ChooseMove(1)));
+    EXPECT_FALSE(Parsed(WriteMatchFile(game, false)).helped) << "the computer's own moves";
+    EXPECT_TRUE(Parsed(WriteMatchFile(game, true)).helped) << "a hint was shown";
+    ASSERT_TRUE(game.Undo());
+    ASSERT_TRUE(game.PlaceOn({1, 0, 9}));
+    const std::vector<Move> moves = game.LegalMoves();
+    const Move choice = game.ChooseMove(1);
+    const auto other = std::find_if(moves.begin(), moves.end(),
+                                    [&choice](const Move& move) { return move != choice; });
+    ASSERT_NE(other, moves.end());
+    ASSERT_TRUE(game.PlaceOn(*other));
+    EXPECT_TRUE(Parsed(WriteMatchFile(game, false)).helped)
+        << "side 1 played a move the computer would not";
+}
+
+TEST(MatchFile, LaterDealsOfAReadMatchDrawFromTheGivenSeed) {
+    CGame game;
+    Deal(game, 0, 2);
+    const MatchScript script = Parsed(WriteMatchFile(game, false));
+    std::string deals[2];
+    for (std::string& deal : deals) {
+        CGame read;
+        ReplayMatch(script, read, 77);
+        Ask(read, "reset");
+        deal = Ask(read, "show");
+    }
+    EXPECT_EQ(deals[0], deals[1]);
+}
+
+TEST(MatchFile, EveryKindOfDamagedFileIsRefusedWithItsLineAndNothingChanges) {
+    const std::string head = "# kazuro match 1\nnew_match 0 1 10 3 17 8 25 1 12 20 5\n";
+    struct Case {
+        const char* name;
+        std::string text;
+        int line;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"empty", "", 0, "the file is empty"},
+        {"foreign", "anime=10\r\nsound=1\r\n", 1, "this is not a Kazuro match file"},
+        {"no format line", "new_match 0 1\n", 1, "this is not a Kazuro match file"},
+        {"a later format", "# kazuro match 2\nnew_match 0 1\n", 1,
+         "the file is in match format 2, which this Kazuro cannot read; it reads 1"},
+        {"only the format line", "# kazuro match 1\n", 0, "the file holds no match"},
+        {"too large", head + std::string(kMaxMatchFileBytes, '#'), 0,
+         "the file is larger than a match file can be (16 KB)"},
+        {"a line too long", head + "#" + std::string(kMaxLineLength, 'x') + "\n", 3,
+         "the line is longer than 4096 bytes"},
+        {"an unknown command", head + "jump 1 2\n", 3, "jump is not a command of a match file"},
+        {"a command of the engine", head + "show\n", 3, "show is not a command of a match file"},
+        {"control bytes", head + std::string("pl\0ce 1 0 9\n", 12), 3,
+         "pl\\x00ce is not a command of a match file"},
+        {"a move before the match", "# kazuro match 1\nplace 1 0 9\n", 2,
+         "the match must begin with new_match, not place"},
+        {"a second match", head + "new_match 0 1 10 3 17 8 25 1 12 20 5\n", 3,
+         "new_match: a match file holds one match, begun on its first command"},
+        {"a deal without seeds", "# kazuro match 1\nnew_match 0 1\n", 2,
+         "new_match: the deal's nine seeds are missing"},
+        {"a reset without seeds", head + "reset\n", 3, "reset: the deal's nine seeds are missing"},
+        {"a bad level", "# kazuro match 1\nnew_match 7 1 10 3 17 8 25 1 12 20 5\n", 2,
+         "new_match: LEVEL must be 0 to 4, got 7"},
+        {"a seed twice", "# kazuro match 1\nnew_match 0 1 10 3 17 8 25 1 12 20 10\n", 2,
+         "new_match: seed 10 is given twice"},
+        {"a malformed number", head + "place 1 0 9x\n", 3, "place: NUMBER is not a number: 9x"},
+        {"a refused move", head + "place 1 1 9\n", 3, "place: refused"},
+        {"a number not in the tray", head + "place 1 0 10\n", 3, "place: 10 is not in the tray"},
+        {"an undo of nothing", head + "undo\n", 3, "undo: nothing can be undone"},
+        {"a next round in play", head + "next_round 1 2 3 4 5 6 7 8 9\n", 3,
+         "next_round: the round is still in play"},
+        {"another kind of hint", head + "think 3\n", 3,
+         "think: a match file records a hint as think 4"},
+        {"a truncated line", head + "place 1 0", 3,
+         "place: expected 3 arguments (COL ROW NUMBER), got 2 arguments"},
+    };
+    CGame onScreen;
+    Deal(onScreen, 1, 2);
+    ASSERT_TRUE(onScreen.PlaceOn({1, 0, 9}));
+    const std::string position = Position(onScreen);
+    const std::string tray = TrayNow();
+    for (const Case& c : cases) {
+        const auto read = ParseMatchFile(c.text);
+        const auto* error = std::get_if<MatchFileError>(&read);
+        ASSERT_NE(error, nullptr) << c.name;
+        EXPECT_EQ(error->line, c.line) << c.name;
+        EXPECT_EQ(error->message, c.message) << c.name;
+        EXPECT_EQ(TrayNow(), tray) << c.name;
+        EXPECT_EQ(Position(onScreen), position) << c.name;
+    }
+}
+
+TEST(MatchFile, ReadingAGoodFileLeavesTheTrayOfTheMatchOnScreen) {
+    CGame onScreen;
+    Deal(onScreen, 0, 1);
+    const std::string tray = TrayNow();
+    const std::string text = "# kazuro match 1\r\n"
+                             "\r\n"
+                             "# a comment, then a deal that blocks a square\r\n"
+                             "  new_match 0 1 7 1 2 8 25 3 20 24 4  \r\n"
+                             "place 0 1 5";
+    const MatchScript script = Parsed(text);
+    EXPECT_EQ(script.commands.size(), 2u);
+    EXPECT_EQ(TrayNow(), tray);
+}
+
+TEST(MatchFile, TheReadmesExampleIsWhatTheWriterWritesForItsMatch) {
+    std::ifstream readme(KAZURO_README);
+    ASSERT_TRUE(readme) << KAZURO_README;
+    std::string line;
+    while (std::getline(readme, line) && line != kMatchFileFormat) {
+    }
+    ASSERT_TRUE(readme) << "the README shows no match file";
+    std::string example = line + "\n";
+    while (std::getline(readme, line) && line != "```")
+        example += line + "\n";
+    const MatchScript script = Parsed(example);
+    EXPECT_FALSE(script.helped) << "the computer's own moves";
+    CGame game;
+    ReplayMatch(script, game, 0);
+    EXPECT_EQ(WriteMatchFile(game, false), example);
+}
+
+TEST(MatchFile, DamagedCopiesOfGoodFilesAreReadWithoutHarm) {
+    std::vector<std::string> good;
+    for (int level : {0, 2}) {
+        RandomMatch match(level, 2, 3000u + static_cast<unsigned>(level));
+        for (int step = 0; step < 40 && match.Step(); ++step) {
+        }
+        good.push_back(WriteMatchFile(match.Game(), level == 0));
+    }
+    const std::string tray = TrayNow();
+    std::mt19937 random(20240613u);
+    const auto pick = [&random](std::size_t count) {
+        return static_cast<std::size_t>(random() % static_cast<unsigned>(count));
+    };
+    int accepted = 0;
+    for (int attempt = 0; attempt < 2000; ++attempt) {
+        std::string text = good[pick(good.size())];
+        for (std::size_t changes = 1 + pick(3); changes > 0 && !text.empty(); --changes) {
+            const std::size_t at = pick(text.size());
+            switch (pick(4)) {
+            case 0:
+                text[at] = static_cast<char>(random());
+                break;
+            case 1:
+                text.erase(at, 1 + pick(8));
+                break;
+            case 2:
+                text.insert(at, text.substr(pick(text.size()), 1 + pick(12)));
+                break;
+            default:
+                text.resize(at);
+                break;
+            }
+        }
+        const auto read = ParseMatchFile(text);
+        if (const auto* script = std::get_if<MatchScript>(&read)) {
+            ++accepted;
+            // What was accepted is a match like any other: written again, it reads the same.
+            const TrayKeeper keeper;
+            CGame game;
+            ReplayMatch(*script, game, 0);
+            EXPECT_EQ(PositionAfterFile(game, script->helped), Position(game)) << text;
+        } else {
+            EXPECT_FALSE(std::get<MatchFileError>(read).message.empty()) << text;
+        }
+        ASSERT_EQ(TrayNow(), tray) << text;
+    }
+    EXPECT_GT(accepted, 0) << "some damage (inside a comment, say) leaves a match";
+}
