@@ -5,9 +5,9 @@
 //       writes OUTDIR/steps.txt and the expected scenes OUTDIR/scene-<n>.png
 //   kazuro_e2e_plan compare SHOT.png X Y SCENE.png
 //       exit 0 when the 328 x 346 pixels of SHOT at (X, Y) are exactly SCENE's
-//   kazuro_e2e_plan watch X Y SECONDS
+//   kazuro_e2e_plan watch X Y SECONDS SCENE.png
 //       grabs the screen's scene at (X, Y) again and again and prints one line a frame:
-//       "<ms> finish <0|1> message <0|1>"
+//       "<ms> finish <0|1> message <0|1>", the message being the next-round message of SCENE
 //
 // steps.txt holds "seed N" (the program's --seed), then one step a line: "drag SX SY TX TY"
 // (press at S, move, release at T, in scene pixels), "click X Y", "expect FILE" (wait until
@@ -39,9 +39,11 @@
 
 namespace {
 
-// The finish text's shadow at full brightness, and the shadow of the next-round message.
+// The finish text's shadow at full brightness, and the next-round message's colour.
 const QRgb kFinishShadow = qRgb(255, 80, 0);
-const QRgb kMessageShadow = qRgb(90, 90, 90);
+const QRgb kMessageWhite = qRgb(255, 255, 255);
+// Where the next-round message lies, across the board.
+const QRect kMessageArea(20, 150, 290, 45);
 
 class Planner {
 public:
@@ -233,7 +235,21 @@ int CountOf(const QImage& image, QRect area, QRgb colour) {
     return count;
 }
 
-int Watch(int x, int y, double seconds) {
+// The pixels of the next-round message in a scene that shows it.
+std::vector<QPoint> MessagePixels(const QImage& scene) {
+    std::vector<QPoint> pixels;
+    for (int y = kMessageArea.top(); y <= kMessageArea.bottom(); ++y)
+        for (int x = kMessageArea.left(); x <= kMessageArea.right(); ++x)
+            if (scene.pixel(x, y) == kMessageWhite)
+                pixels.emplace_back(x, y);
+    return pixels;
+}
+
+int Watch(int x, int y, double seconds, const QString& roundEnd) {
+    const QImage expected = QImage(roundEnd).convertToFormat(QImage::Format_RGB32);
+    const std::vector<QPoint> message = MessagePixels(expected);
+    if (message.empty())
+        return 2;
     QScreen* screen = QGuiApplication::primaryScreen();
     QElapsedTimer clock;
     clock.start();
@@ -242,9 +258,14 @@ int Watch(int x, int y, double seconds) {
                                  .toImage()
                                  .convertToFormat(QImage::Format_RGB32);
         const bool finish = CountOf(scene, scene.rect(), kFinishShadow) > 10;
-        const bool message = CountOf(scene, QRect(60, 160, 210, 30), kMessageShadow) > 50;
+        // The message, not the thinking text that shows in the same place: nearly all of its
+        // own pixels, white.
+        std::size_t shown = 0;
+        for (const QPoint& at : message)
+            shown += scene.pixel(at) == kMessageWhite;
+        const bool messageShown = shown * 10 >= message.size() * 9;
         std::printf("%lld finish %d message %d\n", static_cast<long long>(clock.elapsed()), finish,
-                    message);
+                    messageShown);
         std::fflush(stdout);
         QThread::msleep(10);
     }
@@ -263,9 +284,9 @@ int main(int argc, char** argv) {
         return Plan(argv[2], argv[3]);
     if (verb == "compare" && argc == 6)
         return Compare(argv[2], std::atoi(argv[3]), std::atoi(argv[4]), argv[5]);
-    if (verb == "watch" && argc == 5)
-        return Watch(std::atoi(argv[2]), std::atoi(argv[3]), std::atof(argv[4]));
+    if (verb == "watch" && argc == 6)
+        return Watch(std::atoi(argv[2]), std::atoi(argv[3]), std::atof(argv[4]), argv[5]);
     std::fprintf(stderr, "usage: kazuro_e2e_plan plan SCENARIO OUTDIR | compare SHOT X Y SCENE |"
-                         " watch X Y SECONDS\n");
+                         " watch X Y SECONDS SCENE\n");
     return 2;
 }

@@ -1,6 +1,7 @@
 #!/bin/bash
 # Continue: the window closed in the middle of a match keeps it in ~/.local/state/kazuro, the
-# next start brings it back with Game > Continue as it was, and a new match forgets it.
+# next start brings it back with Game > Continue as it was, and a new match forgets it. The deal
+# is seed 2's, whose first row has squares that accept numbers.
 PROGRAM=$1
 SHOTS=${2:-}
 . "$(dirname "$0")/lib.sh"
@@ -10,9 +11,11 @@ start_session
 folder=$(game_folder game 'anime=5\nsound=0\nlevel=2\nround=2\nundo=1\nnavi=1')
 kept="$HOME/.local/state/kazuro/match.kazuro"
 
-start_program "$folder"
+start_program "$folder" --seed 2
 keys ctrl+n
 confirm_box "New Game"
+# The keys go to the dealt match, once the window shows it.
+settled_shot dealt
 keys Up Up Up Left Left Left Next Return Right Next Return Right Next Return
 eval "$(xdotool getwindowgeometry --shell "$WID")"
 xdotool mousemove $((X + 5)) $((Y + HEIGHT - 5)) click 1
@@ -22,7 +25,7 @@ wait_program_end
 [ -s "$kept" ] || fail "closing in the middle of the match kept nothing"
 grep -q '^place ' "$kept" || fail "the kept match holds no move: $(cat "$kept")"
 
-start_program "$folder"
+start_program "$folder" --seed 2
 settled_shot started
 menu_keys alt+g c
 settled_shot continued

@@ -1,6 +1,7 @@
 #!/bin/bash
 # A match saved, the program quit and started again, and the match opened: the window shows
 # the same scene, Save As writes the same file again, and kazuro-engine replays it.
+# The deal is seed 2's, whose first row has squares that accept numbers.
 PROGRAM=$1
 ENGINE=$2
 SHOTS=${3:-}
@@ -12,9 +13,11 @@ folder=$(game_folder game 'anime=5\nsound=0\nlevel=1\nround=2\nundo=1\nnavi=0')
 saved="$SCRATCH/saved.kazuro"
 again="$SCRATCH/again.kazuro"
 
-start_program "$folder"
+start_program "$folder" --seed 2
 keys ctrl+n
 confirm_box "New Game"
+# The keys go to the dealt match, once the window shows it.
+settled_shot dealt
 # The first row of squares, each given the smallest number it accepts; the computer answers.
 keys Up Up Up Left Left Left Next Return Right Next Return Right Next Return Right Next Return
 # A press of the mouse on the bare panel below the tray takes the cursor away.
@@ -29,7 +32,7 @@ grep -q '^place ' "$saved" || fail "the saved match holds no move: $(cat "$saved
 keys ctrl+q
 wait_program_end
 
-start_program "$folder"
+start_program "$folder" --seed 2
 keys ctrl+o
 answer_file_box "$saved" "Open a Match"
 settled_shot opened

@@ -3,6 +3,7 @@
 # the cursor carried over the board with the arrows, Page Down choosing each square's number
 # and Return placing it, a hint with H, and the finished match saved with Ctrl+S into a file
 # that kazuro-engine replays. The Game menu shows the commands' keys.
+# The deal is seed 2's, whose first row has squares that accept numbers.
 PROGRAM=$1
 ENGINE=$2
 SHOTS=${3:-}
@@ -10,7 +11,7 @@ SHOTS=${3:-}
 . "$(dirname "$0")/play_lib.sh"
 
 start_session
-start_program "$(game_folder game)"
+start_program "$(game_folder game)" --seed 2
 
 keys ctrl+n
 confirm_box "New Game"

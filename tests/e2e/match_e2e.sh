@@ -94,7 +94,9 @@ while read -r verb a b c d; do
             # the round end from the moment of the drop, and hear it.
             if [ "$MATCH" = computer ] && [ "$done_steps" -ge $((steps - 1)) ]; then
                 start_recording
-                "$PLANNER" watch "$scene_x" "$scene_y" 4 >"$SCRATCH/watch.txt" 2>/dev/null &
+                round_end=$(awk '$1 == "expect" { last = $2 } END { print last }' "$plan/steps.txt")
+                "$PLANNER" watch "$scene_x" "$scene_y" 4 "$plan/$round_end" >"$SCRATCH/watch.txt" \
+                    2>/dev/null &
                 watcher=$!
                 PIDS+=($watcher)
             fi
