@@ -13,8 +13,7 @@
 // opponent's and less the number the opponent would place next; one that ends with the
 // opponent's move compares the two sides' average numbers, the computer's next number
 // counted with its own. A line after which nothing fits counts its last number twice,
-// as the game counts the number that finishes the board. A line remembers the move that
-// follows it when it is scored, so the next ply extends it without replaying it again.
+// as the game counts the number that finishes the board.
 //
 // One repetition runs as many plies as the level. The first move of the best line is
 // recorded; when the best line scores below 0, or when the tray is nearly empty, the same
@@ -22,37 +21,31 @@
 // first new moves are marked as the computer's whichever side moved last. Of the
 // recorded first moves the highest-scoring, earliest on ties, is played. Every line
 // starts with the same number, so repetitions can change only the square.
+//
+// What makes it quick, without changing a single line or score. The slots hold many
+// copies of few lines: at the first ply every slot starts from the position, and later
+// the copies of the best lines stand first and are extended first. Slots that hold the
+// same moves share one line of the pool, and a copy takes the new lines its first copy
+// made, so each distinct line is replayed and scored once per ply; lines no slot holds
+// go back to the pool when it runs out. A line carries its board, its tray copy and each
+// side's sums, made from its source's by one move, so loading it rebuilds nothing; the
+// board keeps bytes and bit sets, and the numbers that fit each square. The sort moves
+// runs of equal scores rather than single slots. And a repetition that ends with the
+// slots as the one before ended is the last one run: every later one would end the same
+// way, so its move and score are recorded without running it (see Search).
 #include "CThinker.h"
-
-#include "SquareBounds.h"
 
 #include "Tray.h"
 
 #include <algorithm>
 #include <bit>
 #include <cassert>
+#include <utility>
 
 namespace {
 
-// Below this many lines a range is sorted by insertion; longer ones are merged.
-constexpr int kInsertionRange = 16;
-
 bool OnBoard(int col, int row) {
     return col >= 0 && col < kBoardSize && row >= 0 && row < kBoardSize;
-}
-
-constexpr std::uint32_t Bit(int n) {
-    return std::uint32_t{1} << n;
-}
-
-// The set of numbers n with lower < n < upper.
-constexpr std::uint32_t StrictlyBetween(int lower, int upper) {
-    lower = std::max(lower, -1);
-    upper = std::min(upper, 32);
-    if (upper - lower < 2)
-        return 0;
-    const std::uint32_t below = upper == 32 ? ~std::uint32_t{0} : Bit(upper) - 1;
-    return below & ~(Bit(lower + 1) - 1);
 }
 
 // The entries of g_tray before its first 0, the end mark included, as a set.
@@ -65,239 +58,310 @@ std::uint32_t GameTray() {
     return tray;
 }
 
+CCell CellOf(const CWorkBoard& board, int col, int row) {
+    const int square = SquareBit(col, row);
+    CCell cell;
+    cell.Init(col, row);
+    cell.m_lower = board.Lower(square);
+    cell.m_upper = board.Upper(square);
+    if (!board.IsEmpty(square))
+        cell.Attach(board.Number(square));
+    return cell;
+}
+
 } // namespace
 
 CThinker::CThinker(int level) : m_level(level) {
     assert(level >= kMinLevel && level <= kMaxLevel);
-    for (int slot = 0; slot < kLineSlots; ++slot) {
-        m_lines[slot] = slot;
-        m_scratch[slot] = kLineSlots + slot;
-    }
+    m_position.Clear();
+    m_pool[kEmptyLine].Clear();
+    m_pool[kEmptyLine].Board().Clear();
+    m_pool[kEmptyLine].Tray() = 0;
+    m_extendedInPly[kEmptyLine] = -1;
+    m_lines.fill({kEmptyLine, 0});
+    m_scratch.fill({kEmptyLine, 0});
+    m_previousLines.fill({kEmptyLine, 0});
+    m_lineScores.fill(0);
 }
 
 void CThinker::SetCell(int col, int row, int number, int lower, int upper, bool occupied) {
     assert(OnBoard(col, row));
-    CCell& square = m_position[SquareIndex(col, row)];
-    square = CCell{};
-    square.Init(col, row);
-    square.m_lower = lower;
-    square.m_upper = upper;
-    if (number > 0)
-        square.Attach(number);
-    else if (occupied)
-        square.Attach(0);
+    m_position.SetSquare(SquareBit(col, row), number, lower, upper, occupied);
     m_gameTray = GameTray();
+    // The line of no moves stands for the position, and learns it afresh.
+    m_pool[kEmptyLine].Clear();
 }
 
 void CThinker::LoadLine(int slot) {
-    // The position's squares were built exactly as a rebuilt working square would be.
-    m_work = m_position;
-    m_tray = m_gameTray;
-    const CLine& line = Line(slot);
+    m_loaded = m_lines[slot].line;
+    CLine& line = Loaded();
+    // A line made by a ply carries its board from the line it extends.
+    if (line.KnowsBoard())
+        return;
+    line.Board() = m_position;
+    line.Tray() = m_gameTray;
     for (int i = 0; i < line.Length(); ++i) {
         const LineMove& move = line.Move(i);
-        Work(move.col, move.row).Attach(move.number);
+        const int square = SquareBit(move.col, move.row);
+        if (line.Board().IsEmpty(square))
+            line.Board().Attach(square, move.number);
         RemoveFromTray(move.number);
     }
     UpdateBlockers();
+    line.SetBoardKnown();
 }
 
 void CThinker::ComputeBounds(int col, int row) {
-    ComputeSquareBounds(m_work, col, row);
+    assert(OnBoard(col, row));
+    Loaded().Board().ComputeBounds(SquareBit(col, row));
 }
 
 void CThinker::UpdateBlockers() {
     // The game's tray, not the copy: a number the line has placed still keeps a square open.
-    const std::uint32_t available = m_gameTray;
-    bool closed = false;
-    for (int col = 0; col < kBoardSize; ++col) {
-        for (int row = 0; row < kBoardSize; ++row) {
-            CCell& square = Work(col, row);
-            if (!square.IsEmpty())
-                continue;
-            ComputeBounds(col, row);
-            if (square.m_upper == 0 ||
-                (StrictlyBetween(square.m_lower, square.m_upper) & available) != 0)
-                continue;
-            square.Attach(0);
-            closed = true;
-        }
-    }
-    // Without a new blocker the board did not change, so every bound is already final.
-    if (!closed)
-        return;
-    for (int col = 0; col < kBoardSize; ++col)
-        for (int row = 0; row < kBoardSize; ++row)
-            if (WorkCell(col, row).IsEmpty())
-                ComputeBounds(col, row);
+    Loaded().Board().UpdateBlockers(m_gameTray);
 }
 
 bool CThinker::CanDrop(int col, int row, int number) const {
     assert(OnBoard(col, row));
-    const CCell& square = WorkCell(col, row);
-    return square.IsEmpty() && square.m_lower <= number && number <= square.m_upper;
+    return WorkBoard().CanDrop(SquareBit(col, row), number);
 }
 
 void CThinker::RemoveFromTray(int number) {
     if (number > 0 && number <= kEndMark)
-        m_tray &= ~Bit(number);
+        Loaded().Tray() &= ~Bit(number);
+}
+
+CCell CThinker::PositionCell(int col, int row) const {
+    assert(OnBoard(col, row));
+    return CellOf(m_position, col, row);
+}
+
+CCell CThinker::WorkCell(int col, int row) const {
+    assert(OnBoard(col, row));
+    return CellOf(WorkBoard(), col, row);
 }
 
 std::array<int, kTrayCopySlots> CThinker::TrayCopy() const {
     std::array<int, kTrayCopySlots> entries{};
     int count = 0;
     for (int n = 1; n <= kEndMark; ++n)
-        if ((m_tray & Bit(n)) != 0)
+        if ((Loaded().Tray() & Bit(n)) != 0)
             entries[count++] = n;
     return entries;
 }
 
 void CThinker::RewindLine(int slot) {
-    LineAt(slot).Rewind();
+    m_lines[slot].current = 0;
 }
 
 void CThinker::RewindScratch(int slot) {
-    ScratchAt(slot).Rewind();
+    m_scratch[slot].current = 0;
 }
 
 void CThinker::FreeLine(int slot) {
-    LineAt(slot).Clear();
+    m_lines[slot] = NewestOf(kEmptyLine);
 }
 
 void CThinker::FreeScratch(int slot) {
-    ScratchAt(slot).Clear();
+    m_scratch[slot] = NewestOf(kEmptyLine);
 }
 
 void CThinker::ExtendLine(int source, int target, int col, int row, int number, int side) {
-    CLine& line = ScratchAt(target);
-    line.AppendAll(Line(source));
-    line.Append({static_cast<std::int8_t>(col), static_cast<std::int8_t>(row),
-                 static_cast<std::int8_t>(number), static_cast<std::int8_t>(side)});
+    assert(OnBoard(col, row));
+    const LineMove move{static_cast<std::int8_t>(col), static_cast<std::int8_t>(row),
+                        static_cast<std::int8_t>(number), static_cast<std::int8_t>(side)};
+    const int made = NewLine();
+    CLine& line = m_pool[made];
+    const CLine& from = Line(source);
+    // Into an empty scratch slot, as a ply extends, the new line is its source and one move
+    // more, with the source's board carried on.
+    if (Scratch(target).IsEmpty()) {
+        line.ExtendFrom(from, move);
+        CarryBoard(from, move, line);
+    } else {
+        line.AppendAll(Scratch(target));
+        line.AppendAll(from);
+        line.Append(move);
+    }
+    m_scratch[target] = NewestOf(made);
 }
 
 void CThinker::AdoptScratch(int slot) {
-    LineAt(slot).AppendAll(Scratch(slot));
+    // After FreeLine, as a ply calls it, the line slot takes the scratch line itself.
+    if (m_lines[slot].line == kEmptyLine) {
+        m_lines[slot] = m_scratch[slot];
+    } else {
+        const int joined = NewLine();
+        m_pool[joined].AppendAll(Line(slot));
+        m_pool[joined].AppendAll(Scratch(slot));
+        m_lines[slot] = NewestOf(joined);
+    }
     FreeScratch(slot);
 }
 
 int CThinker::ChooseNumber() const {
     // The largest tray number that lies strictly inside the bounds of some empty square.
-    std::uint32_t fitting = 0;
-    for (const CCell& square : m_work)
-        if (square.IsEmpty())
-            fitting |= StrictlyBetween(square.m_lower, square.m_upper);
-    fitting &= m_tray;
+    const std::uint32_t fitting = WorkBoard().Fitting() & Loaded().Tray();
     return fitting == 0 ? 0 : std::bit_width(fitting) - 1;
 }
 
 int CThinker::Evaluate(int slot, int side) {
     const CLine& line = Line(slot);
     assert(!line.IsEmpty());
-    int sum[2] = {0, 0};
-    int count[2] = {0, 0};
-    for (int i = 0; i < line.Length(); ++i) {
-        const LineMove& move = line.Move(i);
-        assert(move.player == 0 || move.player == 1);
-        sum[move.player] += move.number;
-        ++count[move.player];
-    }
-    const LineMove& last = line.Move(line.Length() - 1);
+    // Copies of a line share it: the first copy's score is every copy's.
+    return line.IsScoredFor(side) ? line.Score() : Score(slot, side);
+}
+
+int CThinker::Score(int slot, int side) {
+    CLine& line = LineAt(slot);
     LoadLine(slot);
     // The next ply will extend this line with exactly this move, so the line keeps it.
     const Continuation after = NextMove();
-    LineAt(slot).SetNext(after);
+    line.SetNext(after);
     const int next = after.number;
+    int sum[2] = {line.Sum(0), line.Sum(1)};
     // With nothing left to place, the last number stands in for the board's finishing double.
     if (next == 0)
-        sum[last.player] += last.number;
-    if (side == 0)
-        return sum[0] - next - sum[1];
-    assert(count[1] > 0);
-    return (sum[0] + next) / (count[0] + 1) - sum[1] / count[1];
+        sum[line.Newest().player] += line.Newest().number;
+    int score;
+    if (side == 0) {
+        score = sum[0] - next - sum[1];
+    } else {
+        assert(line.Count(1) > 0);
+        score = (sum[0] + next) / (line.Count(0) + 1) - sum[1] / line.Count(1);
+    }
+    assert(score >= -kScoreLimit && score <= kScoreLimit);
+    line.SetScore(side, score);
+    ++m_linesScored;
+    return score;
 }
 
+// A stable counting sort, highest score first: the order of an insertion sort in which a
+// line moves ahead only past strictly lower scores. The slots come in long runs of equal
+// scores, copies of few lines, so it counts and moves whole runs: each run goes after the
+// runs of higher scores and after the earlier runs of its own score.
 void CThinker::SortLines(int count) {
     assert(count >= 0 && count <= kLineSlots);
-    SortRange(0, count);
+    int runs = 0;
+    for (int slot = 0; slot < count; ++slot)
+        if (slot == 0 || m_lineScores[slot] != m_lineScores[slot - 1])
+            m_runStarts[runs++] = static_cast<std::uint16_t>(slot);
+    m_runStarts[runs] = static_cast<std::uint16_t>(count);
+    const auto runScore = [this](int run) { return m_lineScores[m_runStarts[run]]; };
+    bool ordered = true;
+    int lowest = kScoreLimit, highest = -kScoreLimit;
+    for (int run = 0; run < runs; ++run) {
+        ordered = ordered && (run == 0 || runScore(run) < runScore(run - 1));
+        lowest = std::min(lowest, runScore(run));
+        highest = std::max(highest, runScore(run));
+    }
+    if (ordered)
+        return;
+    std::fill_n(m_scoreCounts.begin(), highest - lowest + 1, 0);
+    for (int run = 0; run < runs; ++run)
+        m_scoreCounts[highest - runScore(run)] += m_runStarts[run + 1] - m_runStarts[run];
+    int start = 0;
+    for (int rank = 0; rank <= highest - lowest; ++rank)
+        start += std::exchange(m_scoreCounts[rank], static_cast<std::uint16_t>(start));
+    for (int run = 0; run < runs; ++run) {
+        const int from = m_runStarts[run];
+        const int length = m_runStarts[run + 1] - from;
+        std::uint16_t& to = m_scoreCounts[highest - runScore(run)];
+        std::copy_n(&m_lines[from], length, &m_sortedLines[to]);
+        std::copy_n(&m_lineScores[from], length, &m_sortedScores[to]);
+        to = static_cast<std::uint16_t>(to + length);
+    }
+    std::copy_n(m_sortedLines.begin(), count, m_lines.begin());
+    std::copy_n(m_sortedScores.begin(), count, m_lineScores.begin());
 }
 
-// A stable sort, highest score first: it gives the order of an insertion sort in which a
-// line moves ahead only past strictly lower scores, at a fraction of its moves.
-void CThinker::SortRange(int begin, int end) {
-    if (end - begin <= kInsertionRange) {
-        for (int i = begin + 1; i < end; ++i) {
-            const int line = m_lines[i];
-            const int score = m_lineScores[i];
-            int j = i;
-            for (; j > begin && m_lineScores[j - 1] < score; --j) {
-                m_lines[j] = m_lines[j - 1];
-                m_lineScores[j] = m_lineScores[j - 1];
-            }
-            m_lines[j] = line;
-            m_lineScores[j] = score;
-        }
+int CThinker::NewLine() {
+    if (m_freeCount == 0 && m_unusedFrom == kPoolLines)
+        CollectLines();
+    const int line = m_freeCount > 0 ? m_free[--m_freeCount] : m_unusedFrom++;
+    m_pool[line].Clear();
+    m_marks[line] = -1;
+    m_extendedInPly[line] = -1;
+    return line;
+}
+
+void CThinker::CollectLines() {
+    const int mark = m_collections++;
+    m_marks[m_loaded] = mark;
+    for (int slot = 0; slot < kLineSlots; ++slot) {
+        m_marks[m_lines[slot].line] = mark;
+        m_marks[m_scratch[slot].line] = mark;
+        m_marks[m_previousLines[slot].line] = mark;
+    }
+    for (int line = kEmptyLine + 1; line < kPoolLines; ++line)
+        if (m_marks[line] != mark)
+            m_free[m_freeCount++] = static_cast<std::uint16_t>(line);
+    assert(m_freeCount > 0 && "the pool holds a line for every slot");
+}
+
+CThinker::SlotRef CThinker::NewestOf(int line) const {
+    return {static_cast<std::uint16_t>(line),
+            static_cast<std::uint16_t>(std::max(0, m_pool[line].Length() - 1))};
+}
+
+void CThinker::CarryBoard(const CLine& from, const LineMove& move, CLine& line) const {
+    const int square = SquareBit(move.col, move.row);
+    // Placing is the blocker pass's own result only for a move onto an empty square while
+    // the game's tray holds a number, as every move a ply makes is; a line made otherwise
+    // is rebuilt from the position when it is loaded.
+    if (!from.KnowsBoard() || !from.Board().IsEmpty(square) ||
+        (m_gameTray & StrictlyBetween(0, kEndMark)) == 0)
         return;
-    }
-    const int middle = begin + (end - begin) / 2;
-    SortRange(begin, middle);
-    SortRange(middle, end);
-    if (m_lineScores[middle - 1] >= m_lineScores[middle])
-        return;
-    const int leftCount = middle - begin;
-    std::copy_n(&m_lines[begin], leftCount, m_sortLines.begin());
-    std::copy_n(&m_lineScores[begin], leftCount, m_sortScores.begin());
-    int left = 0;
-    int right = middle;
-    int out = begin;
-    // On equal scores the left line, made earlier, goes first.
-    while (left < leftCount && right < end) {
-        if (m_sortScores[left] >= m_lineScores[right]) {
-            m_lines[out] = m_sortLines[left];
-            m_lineScores[out++] = m_sortScores[left++];
-        } else {
-            m_lines[out] = m_lines[right];
-            m_lineScores[out++] = m_lineScores[right++];
-        }
-    }
-    for (; left < leftCount; ++left, ++out) {
-        m_lines[out] = m_sortLines[left];
-        m_lineScores[out] = m_sortScores[left];
-    }
+    line.Board().Place(square, move.number, m_gameTray);
+    line.Tray() &= ~Bit(move.number);
+    line.SetBoardKnown();
 }
 
 Continuation CThinker::NextMove() const {
     Continuation next{ChooseNumber(), 0};
-    if (next.number == 0)
-        return next;
-    for (int col = 0; col < kBoardSize; ++col)
-        for (int row = 0; row < kBoardSize; ++row)
-            if (CanDrop(col, row, next.number))
-                next.squares |= Bit(SquareBit(col, row));
+    if (next.number != 0)
+        next.squares = WorkBoard().SquaresAccepting(next.number);
     return next;
 }
 
 Continuation CThinker::NextMoveAfter(int slot) {
     // A line scored at the ply before knows its next move; replaying it would find the same.
-    if (Line(slot).KnowsNext())
-        return Line(slot).Next();
-    LoadLine(slot);
-    const Continuation next = NextMove();
-    LineAt(slot).SetNext(next);
-    return next;
+    if (!Line(slot).KnowsNext()) {
+        LoadLine(slot);
+        LineAt(slot).SetNext(NextMove());
+    }
+    return Line(slot).Next();
 }
 
 void CThinker::RunPly(int ply) {
     const int side = ply % 2;
+    const int stamp = m_plyCount++;
     int made = 0;
     // An empty source slot stands for the position itself.
     for (int source = 0; source < kLineSlots && made < kLineSlots; ++source) {
+        // A copy of a line extended earlier in this ply makes the same new lines in the
+        // same order: it takes them, as far as room is left, in one go.
+        const int line = m_lines[source].line;
+        if (m_extendedInPly[line] == stamp) {
+            const int first = m_firstExtension[line];
+            const int count = std::min<int>(m_extensionCount[line], kLineSlots - made);
+            // Few at a time: a loop is quicker than a call to copy them.
+            for (int i = 0; i < count; ++i)
+                m_scratch[made + i] = m_scratch[first + i];
+            made += count;
+            continue;
+        }
         const Continuation next = NextMoveAfter(source);
+        const int first = made;
         // The squares' bits run column by column, top to bottom within a column.
         for (std::uint32_t squares = next.squares; squares != 0 && made < kLineSlots;
              squares &= squares - 1) {
-            const int bit = std::countr_zero(squares);
-            ExtendLine(source, made++, bit / kBoardSize, bit % kBoardSize, next.number, side);
+            const int square = std::countr_zero(squares);
+            ExtendLine(source, made++, ColumnOf(square), RowOf(square), next.number, side);
         }
+        m_extendedInPly[line] = stamp;
+        m_firstExtension[line] = static_cast<std::uint16_t>(first);
+        m_extensionCount[line] = static_cast<std::uint16_t>(made - first);
     }
     // Slots from made on keep the lines and scores they had.
     for (int slot = 0; slot < made; ++slot) {
@@ -306,23 +370,58 @@ void CThinker::RunPly(int ply) {
         m_lineScores[slot] = Evaluate(slot, side);
     }
     SortLines(kLineSlots);
+    ++m_pliesRun;
+}
+
+bool CThinker::SlotsAsBefore() const {
+    if (!std::equal(m_lineScores.begin(), m_lineScores.end(), m_previousScores.begin()))
+        return false;
+    for (int slot = 0; slot < kLineSlots; ++slot) {
+        const int line = m_lines[slot].line;
+        const int before = m_previousLines[slot].line;
+        // Copies stand side by side, and a line compares equal with itself.
+        const bool checked =
+            slot > 0 && line == m_lines[slot - 1].line && before == m_previousLines[slot - 1].line;
+        if (!checked && line != before && !m_pool[line].HasSameMoves(m_pool[before]))
+            return false;
+    }
+    return true;
+}
+
+void CThinker::RememberSlots() {
+    m_previousLines = m_lines;
+    m_previousScores = m_lineScores;
 }
 
 Move CThinker::Search() {
     const int trayCount = TrayCount();
     m_triedCount = 0;
+    m_pliesRun = 0;
+    m_linesScored = 0;
     for (;;) {
         for (int ply = 0; ply < m_level; ++ply)
             RunPly(ply);
         assert(!Line(0).IsEmpty() && "the side to move always has a move");
         RewindLine(0);
-        m_tried[m_triedCount] = Line(0).Current();
+        m_tried[m_triedCount] = LineCurrent(0);
         const int score = m_triedScores[m_triedCount] = m_lineScores[0];
         ++m_triedCount;
         if (score >= 0 && trayCount > m_level)
             break;
         if (m_triedCount >= trayCount)
             break;
+        // A repetition reads nothing but the slots' lines and scores, and its plies' sides
+        // follow from their count alone. So once one ends with the slots as the one before
+        // ended, each later one would too, recording this move and score, which did not
+        // stop the repetitions and will not: they would run until the count reaches N.
+        if (m_triedCount > 1 && SlotsAsBefore()) {
+            for (; m_triedCount < trayCount; ++m_triedCount) {
+                m_tried[m_triedCount] = m_tried[m_triedCount - 1];
+                m_triedScores[m_triedCount] = score;
+            }
+            break;
+        }
+        RememberSlots();
     }
     // The move a stable sort by score, highest first, would put first.
     const auto scores = m_triedScores.begin();

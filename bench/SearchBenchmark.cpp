@@ -1,6 +1,7 @@
-// Times one computer move at every level on the committed positions, and counts its heap use.
+// Times one computer move at every level on both position sets, beside the plain transcription.
 #include "BenchPosition.h"
 #include "CThinker.h"
+#include "ReferenceThinker.h"
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <limits>
 #include <new>
+#include <string>
 
 namespace {
 
@@ -20,6 +22,7 @@ struct HeapCount {
     std::size_t live = 0;
     std::size_t peak = 0;
 };
+
 HeapCount g_heap;
 
 // Each block carries its size in front, so that frees can be counted as well.
@@ -47,27 +50,52 @@ void Free(void* pointer) {
     std::free(block);
 }
 
-struct LevelReport {
+struct PositionSet {
+    const char* name;
+    const char* path;
+};
+
+constexpr PositionSet kSets[] = {{"mixed", KAZURO_MIXED_POSITIONS},
+                                 {"early", KAZURO_EARLY_POSITIONS}};
+constexpr int kSetCount = std::size(kSets);
+
+// The search the game runs, or the plain transcription of it that the tests compare with.
+enum Searcher { kWorkspace, kPlain, kSearcherCount };
+constexpr const char* kSearcherNames[] = {"ComputerMove", "PlainTranscription"};
+
+struct Report {
     bool measured = false;
-    double medianMs = 0;
-    double worstMs = 0;
+    std::size_t positions = 0;
+    double medianUs = 0;
+    double slowestUs = 0;
     double allocationsPerMove = 0;
     std::size_t peakBytes = 0;
 };
-LevelReport g_reports[kMaxLevel + 1];
 
-const std::vector<BenchPosition>& Positions() {
-    static const std::vector<BenchPosition> positions = ReadPositions(KAZURO_POSITIONS_FILE);
-    return positions;
+Report g_reports[kSetCount][kSearcherCount][kMaxLevel + 1];
+
+const std::vector<BenchPosition>& Positions(int set) {
+    static std::vector<BenchPosition> positions[kSetCount];
+    if (positions[set].empty())
+        positions[set] = ReadPositions(kSets[set].path);
+    return positions[set];
 }
 
-void ComputerMoveAtLevel(benchmark::State& state) {
-    const int level = static_cast<int>(state.range(0));
-    const std::vector<BenchPosition>& positions = Positions();
+void ComputerMoveOnSet(benchmark::State& state, int set, Searcher searcher, int level) {
+    const std::vector<BenchPosition>& positions = Positions(set);
     // Each position's best time over the iterations: what the move costs, not the noise.
-    std::vector<double> bestMs(positions.size(), std::numeric_limits<double>::max());
+    std::vector<double> bestUs(positions.size(), std::numeric_limits<double>::max());
     std::size_t moves = 0;
     CGame game;
+    const auto choose = [&] {
+        return searcher == kWorkspace ? game.ChooseMove(level)
+                                      : CReferenceThinker::Choose(game, level);
+    };
+    // One pass untimed, so that the first positions timed find the caches as the others do.
+    for (const BenchPosition& position : positions) {
+        Replay(game, position);
+        benchmark::DoNotOptimize(choose());
+    }
     g_heap = HeapCount{};
     for (auto _ : state) {
         double total = 0;
@@ -76,36 +104,68 @@ void ComputerMoveAtLevel(benchmark::State& state) {
             g_heap.live = 0;
             g_heap.counting = true;
             const auto start = std::chrono::steady_clock::now();
-            const Move choice = game.ChooseMove(level);
+            const Move choice = choose();
             const auto stop = std::chrono::steady_clock::now();
             g_heap.counting = false;
             benchmark::DoNotOptimize(choice);
-            const double ms = std::chrono::duration<double, std::milli>(stop - start).count();
-            bestMs[i] = std::min(bestMs[i], ms);
-            total += ms;
+            const double us = std::chrono::duration<double, std::micro>(stop - start).count();
+            bestUs[i] = std::min(bestUs[i], us);
+            total += us;
             ++moves;
         }
-        state.SetIterationTime(total / 1000);
+        state.SetIterationTime(total / 1e6);
     }
-    std::sort(bestMs.begin(), bestMs.end());
-    LevelReport& report = g_reports[level];
+    std::sort(bestUs.begin(), bestUs.end());
+    Report& report = g_reports[set][searcher][level];
     report.measured = true;
-    report.medianMs = bestMs[bestMs.size() / 2];
-    report.worstMs = bestMs.back();
+    report.positions = positions.size();
+    report.medianUs = bestUs[bestUs.size() / 2];
+    report.slowestUs = bestUs.back();
     report.allocationsPerMove = static_cast<double>(g_heap.allocations) / moves;
     report.peakBytes = g_heap.peak;
     state.counters["positions"] = static_cast<double>(positions.size());
-    state.counters["median_ms"] = report.medianMs;
-    state.counters["worst_ms"] = report.worstMs;
+    state.counters["median_us"] = report.medianUs;
+    state.counters["slowest_us"] = report.slowestUs;
     state.counters["allocs_per_move"] = report.allocationsPerMove;
-    state.counters["peak_heap_kB"] = static_cast<double>(report.peakBytes) / 1024;
 }
 
-BENCHMARK(ComputerMoveAtLevel)
-    ->DenseRange(kMinLevel, kMaxLevel)
-    ->Iterations(5)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+void Register(int set, Searcher searcher, int level) {
+    const std::string name = std::string(kSearcherNames[searcher]) + "/" + kSets[set].name +
+                             "/level:" + std::to_string(level);
+    benchmark::RegisterBenchmark(name.c_str(), ComputerMoveOnSet, set, searcher, level)
+        ->Iterations(5)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+}
+
+void PrintSummary() {
+    std::printf("\nOne computer move, best of 5 runs per position, in microseconds:\n");
+    std::printf("set    positions  level    median   slowest  allocations per move  "
+                "peak heap bytes\n");
+    for (int set = 0; set < kSetCount; ++set)
+        for (int level = kMinLevel; level <= kMaxLevel; ++level) {
+            const Report& r = g_reports[set][kWorkspace][level];
+            if (r.measured)
+                std::printf("%-5s  %9zu  %5d  %8.1f  %8.1f  %20.2f  %15zu\n", kSets[set].name,
+                            r.positions, level, r.medianUs, r.slowestUs, r.allocationsPerMove,
+                            r.peakBytes);
+        }
+    for (int set = 0; set < kSetCount; ++set) {
+        const Report& plain = g_reports[set][kPlain][kMaxLevel];
+        const Report& fast = g_reports[set][kWorkspace][kMaxLevel];
+        if (!plain.measured)
+            continue;
+        std::printf("The plain transcription, level %d, %s set: median %.1f, slowest %.1f",
+                    kMaxLevel, kSets[set].name, plain.medianUs, plain.slowestUs);
+        if (fast.measured)
+            std::printf(" (%.1f and %.1f times the search's)", plain.medianUs / fast.medianUs,
+                        plain.slowestUs / fast.slowestUs);
+        std::printf("\n");
+    }
+    std::printf("The one allocation per move is the workspace itself (%zu bytes); the search "
+                "allocates nothing.\n",
+                sizeof(CThinker));
+}
 
 } // namespace
 
@@ -129,23 +189,16 @@ void operator delete[](void* pointer, std::size_t) noexcept {
 }
 
 int main(int argc, char** argv) {
+    for (int set = 0; set < kSetCount; ++set)
+        for (int level = kMinLevel; level <= kMaxLevel; ++level)
+            Register(set, kWorkspace, level);
+    for (int set = 0; set < kSetCount; ++set)
+        Register(set, kPlain, kMaxLevel);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    std::printf("\nOne ComputerMove on %zu positions (best of 5 runs per position):\n",
-                Positions().size());
-    std::printf("level  median ms  worst ms  heap allocations per move  peak heap bytes\n");
-    for (int level = kMinLevel; level <= kMaxLevel; ++level) {
-        const LevelReport& r = g_reports[level];
-        if (!r.measured)
-            continue;
-        std::printf("%5d  %9.3f  %8.3f  %25.2f  %15zu\n", level, r.medianMs, r.worstMs,
-                    r.allocationsPerMove, r.peakBytes);
-    }
-    std::printf("The one allocation per move is the workspace itself (%zu bytes); the search "
-                "allocates nothing.\n",
-                sizeof(CThinker));
+    PrintSummary();
     return 0;
 }

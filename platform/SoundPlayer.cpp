@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QIODevice>
 #include <QMediaDevices>
+#include <QThread>
 
 #include <map>
 #include <memory>
@@ -21,6 +22,9 @@ namespace {
 // Short streams never start below the server's prebuffer, and the end of a stream is lost
 // when it is drained: 300 ms of silence after every cue covers both.
 constexpr int kPaddingMs = 300;
+
+// Long enough for the sound server's answers to what the player last asked of it.
+constexpr int kServerAnswerMs = 100;
 
 struct Cue {
     QAudioFormat format;
@@ -119,6 +123,13 @@ SoundPlayer::SoundPlayer() : m_impl(std::make_unique<Impl>()) {
 
 SoundPlayer::~SoundPlayer() {
     StopAll();
+    if (m_impl->outputs.empty())
+        return;
+    m_impl->outputs.clear();
+    // The sound server answers a stopped stream a moment later, on the sound system's own
+    // thread; the multimedia layer disconnects from the server at exit without waiting for it,
+    // and an answer that arrives just then aborts the program inside the sound library.
+    QThread::msleep(kServerAnswerMs);
 }
 
 void SoundPlayer::Play(int waveId) {

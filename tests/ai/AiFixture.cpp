@@ -124,3 +124,43 @@ int CountFromEnvironment(const char* variable, int fallback) {
     const char* text = std::getenv(variable);
     return text ? std::atoi(text) : fallback;
 }
+
+void PlayChoiceSelfPlay(unsigned seed, int positions, const Chooser& choose,
+                        const ChoiceVisitor& visit) {
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> levels(kMinLevel, kMaxLevel);
+    CGame game;
+    for (int index = 0; index < positions;) {
+        StartSeededMatch(game, random, kMaxLevel, 1);
+        for (; !game.IsBoardFull() && index < positions; ++index) {
+            LevelChoices choices;
+            for (int level = kMinLevel; level <= kMaxLevel; ++level)
+                choices[level - 1] = choose(game, level);
+            visit(index, game, choices);
+            if (random() % 2 == 0)
+                PlayRandomMove(game, random);
+            else
+                game.PlaceOn(choices[levels(random) - 1]);
+        }
+    }
+}
+
+std::vector<std::uint64_t> ChoiceDigests(unsigned seed, int positions, int block,
+                                         const Chooser& choose) {
+    // FNV-1a over the level, square and number of every choice of a block.
+    constexpr std::uint64_t kOffset = 14695981039346656037u;
+    constexpr std::uint64_t kPrime = 1099511628211u;
+    std::vector<std::uint64_t> digests;
+    PlayChoiceSelfPlay(seed, positions, choose,
+                       [&](int index, const CGame&, const LevelChoices& choices) {
+                           if (index % block == 0)
+                               digests.push_back(kOffset);
+                           std::uint64_t& digest = digests.back();
+                           for (int level = kMinLevel; level <= kMaxLevel; ++level) {
+                               const Move& choice = choices[level - 1];
+                               for (int value : {level, choice.col, choice.row, choice.number})
+                                   digest = (digest ^ static_cast<std::uint8_t>(value)) * kPrime;
+                           }
+                       });
+    return digests;
+}

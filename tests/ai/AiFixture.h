@@ -6,6 +6,8 @@
 #include "Tray.h"
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -39,6 +41,9 @@ template <typename Thinker> void Fill(Thinker& thinker, const Position& position
         }
 }
 
+// The choices at a position, index level - 1.
+using LevelChoices = std::array<Move, kMaxLevel>;
+
 // Nine different seeds from 1 to 25.
 std::array<int, kSeedCount> RandomSeeds(std::mt19937& random);
 // Starts a match and its first round, dealing seeds from the generator.
@@ -58,3 +63,16 @@ std::vector<Position> SelfPlayPositions(unsigned seed, int count);
 // failing run can be repeated.
 unsigned SeedFromEnvironment(const char* variable, unsigned fallback);
 int CountFromEnvironment(const char* variable, int fallback);
+
+// A search that answers the side to move's choice at a level.
+using Chooser = std::function<Move(CGame& game, int level)>;
+// Told each position's index, the game in that position and the choices at levels 1 to 4.
+using ChoiceVisitor = std::function<void(int index, const CGame& game, const LevelChoices&)>;
+
+// Seeded self-play for comparing choices: every position is searched at every level, then
+// half the time a random legal move is played, else the choice of a random level.
+void PlayChoiceSelfPlay(unsigned seed, int positions, const Chooser& choose,
+                        const ChoiceVisitor& visit);
+// One digest of the choices of each block of positions of that self-play, in order.
+std::vector<std::uint64_t> ChoiceDigests(unsigned seed, int positions, int block,
+                                         const Chooser& choose);

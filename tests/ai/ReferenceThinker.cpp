@@ -1,6 +1,8 @@
 // A plain transcription of the search, with heap squares and linked lists, to check against.
 #include "ReferenceThinker.h"
 
+#include "PositionCopy.h"
+
 #include "Tray.h"
 
 #include <algorithm>
@@ -308,4 +310,20 @@ std::vector<HistoryEntry> CReferenceThinker::LineMoves(int slot) const {
         moves.push_back(
             HistoryEntry{move->col, move->row, move->number, move->player, nullptr, nullptr});
     return moves;
+}
+
+void CReferenceThinker::LoadMoves(const std::vector<HistoryEntry>& moves) {
+    const int slot = kSlots - 1;
+    FreeLine(slot);
+    for (const HistoryEntry& move : moves)
+        Append(m_lines[slot], move);
+    LoadLine(slot);
+}
+
+Move CReferenceThinker::Choose(const CGame& game, int level) {
+    CReferenceThinker thinker(level);
+    CopyPosition(game, thinker);
+    Move choice;
+    thinker.Search(choice.col, choice.row, choice.number);
+    return choice;
 }

@@ -2,7 +2,9 @@
 #pragma once
 
 #include "CCell.h"
+#include "CGame.h"
 #include "HistoryEntry.h"
+#include "Move.h"
 
 #include <vector>
 
@@ -18,9 +20,16 @@ public:
 
     void SetCell(int col, int row, int number, int lower, int upper, bool occupied);
     void Search(int& col, int& row, int& number);
+    // The choice for the game's side to move at a level, searched as the game's own is.
+    static Move Choose(const CGame& game, int level);
 
     // The moves of a line slot, first to last.
     std::vector<HistoryEntry> LineMoves(int slot) const;
+    // Builds the working board and the tray copy for a line of these moves, which takes the
+    // place of the line in the last line slot.
+    void LoadMoves(const std::vector<HistoryEntry>& moves);
+    const CCell& WorkCell(int col, int row) const { return *m_work[col + 5 * row]; }
+    const int* TrayCopy() const { return m_tray; }
     int LineScore(int slot) const { return m_lineScores[slot]; }
     // The first moves recorded by the repetitions of the last search, in their order.
     const std::vector<HistoryEntry>& Tried() const { return m_tried; }

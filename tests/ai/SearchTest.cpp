@@ -181,6 +181,44 @@ INSTANTIATE_TEST_SUITE_P(
         // Both moves are the computer's and nothing fits after them: 23 counts twice.
         ScoreCase{{{2, 3, 5, 0}, {2, 2, 23, 0}}, 0, 5 + 2 * 23 - 0}));
 
+TEST(Search, EachDistinctLineOfAPlyIsScoredOnce) {
+    // Two squares take the 5, and each of the two lines has one reply: the first ply fills
+    // the 512 slots with copies of two lines, the second lengthens each copy alike.
+    CThinker thinker(1);
+    Fill(thinker, ParseBoard(kSecondRepetition, {1, 5, 11, 23}));
+    thinker.Search();
+    ASSERT_EQ(thinker.PliesRun(), 2);
+    EXPECT_EQ(thinker.LinesScored(), 4);
+}
+
+struct LeftOutCase {
+    int level;
+    int pliesRun;
+};
+
+class RepetitionsLeftOut : public testing::TestWithParam<LeftOutCase> {};
+
+TEST_P(RepetitionsLeftOut, RepetitionThatEndsAsTheOneBeforeIsTheLastOneRun) {
+    // After 23 on (3,1) nothing fits, so no ply makes a line again: the second repetition
+    // ends as the first did, and the third, of the tray's N = 3, is only recorded.
+    const int level = GetParam().level;
+    CThinker thinker(level);
+    Fill(thinker, ParseBoard(kOneSquare, {22, 23}));
+    EXPECT_EQ(thinker.Search(), (Move{3, 1, 23}));
+    ASSERT_EQ(thinker.TriedCount(), 3);
+    EXPECT_EQ(thinker.PliesRun(), GetParam().pliesRun);
+    for (int i = 1; i < thinker.TriedCount(); ++i) {
+        EXPECT_EQ(thinker.Tried(i), thinker.Tried(0));
+        EXPECT_EQ(thinker.TriedScore(i), 2 * 23);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(TwoOfThreeRun, RepetitionsLeftOut,
+                         testing::Values(LeftOutCase{3, 2 * 3}, LeftOutCase{4, 2 * 4}),
+                         [](const testing::TestParamInfo<LeftOutCase>& info) {
+                             return "Level" + std::to_string(info.param.level);
+                         });
+
 TEST(Search, SamePositionTwiceGivesTheSameMove) {
     const std::vector<Position> positions = SelfPlayPositions(77, 40);
     for (const Position& position : positions)

@@ -190,7 +190,7 @@ TEST(Workspace, ExtendingCopiesTheSourceMovesInOrderAndLeavesTheSource) {
     EXPECT_EQ(MovesOf(thinker.Line(0)), source);
     EXPECT_EQ(MovesOf(thinker.Scratch(3)), (std::vector<std::tuple<int, int, int, int>>{
                                                {1, 0, 9, 0}, {2, 1, 20, 1}, {4, 3, 6, 0}}));
-    EXPECT_EQ(thinker.Scratch(3).Current().number, 6);
+    EXPECT_EQ(thinker.ScratchCurrent(3).number, 6);
 }
 
 TEST(Workspace, AdoptingMovesTheScratchLineIntoTheLineSlotAndEmptiesTheScratch) {
@@ -204,18 +204,53 @@ TEST(Workspace, AdoptingMovesTheScratchLineIntoTheLineSlotAndEmptiesTheScratch) 
               (std::vector<std::tuple<int, int, int, int>>{{3, 2, 15, 1}}));
 }
 
+TEST(Workspace, ExtendingIntoAScratchSlotThatHoldsALineAppendsToIt) {
+    CThinker thinker(1);
+    MakeLine(thinker, {{1, 0, 9, 0}});
+    thinker.ExtendLine(3, 2, 4, 1, 6, 1);
+    thinker.ExtendLine(0, 2, 2, 1, 20, 1);
+    EXPECT_EQ(MovesOf(thinker.Scratch(2)), (std::vector<std::tuple<int, int, int, int>>{
+                                               {4, 1, 6, 1}, {1, 0, 9, 0}, {2, 1, 20, 1}}));
+}
+
+TEST(Workspace, AdoptingIntoALineSlotThatHoldsALineAppendsTheScratchLine) {
+    CThinker thinker(1);
+    MakeLine(thinker, {{1, 0, 9, 0}});
+    thinker.ExtendLine(3, 0, 2, 1, 20, 1);
+    thinker.AdoptScratch(0);
+    EXPECT_TRUE(thinker.Scratch(0).IsEmpty());
+    EXPECT_EQ(MovesOf(thinker.Line(0)),
+              (std::vector<std::tuple<int, int, int, int>>{{1, 0, 9, 0}, {2, 1, 20, 1}}));
+    EXPECT_EQ(thinker.LineCurrent(0).number, 20);
+}
+
+TEST(Workspace, LinesThatNoSlotHoldsGoBackToThePoolAndTheOthersStay) {
+    // Each extension takes a line from the pool and lets the scratch slot's old one go;
+    // a few thousand outlast the pool many times over.
+    CThinker thinker(1);
+    MakeLine(thinker, {{1, 0, 9, 0}, {2, 1, 20, 1}});
+    for (int i = 0; i < 5000; ++i) {
+        thinker.FreeScratch(7);
+        thinker.ExtendLine(0, 7, i % kBoardSize, 3, 1 + i % 25, 0);
+    }
+    EXPECT_EQ(MovesOf(thinker.Line(0)),
+              (std::vector<std::tuple<int, int, int, int>>{{1, 0, 9, 0}, {2, 1, 20, 1}}));
+    EXPECT_EQ(MovesOf(thinker.Scratch(7)), (std::vector<std::tuple<int, int, int, int>>{
+                                               {1, 0, 9, 0}, {2, 1, 20, 1}, {4, 3, 25, 0}}));
+}
+
 TEST(Workspace, RewindingMakesTheSlotReferToItsFirstMove) {
     CThinker thinker(1);
     MakeLine(thinker, {{1, 0, 9, 0}, {2, 1, 20, 1}});
-    EXPECT_EQ(thinker.Line(0).Current().number, 20);
+    EXPECT_EQ(thinker.LineCurrent(0).number, 20);
     thinker.RewindLine(0);
-    EXPECT_EQ(thinker.Line(0).Current().number, 9);
+    EXPECT_EQ(thinker.LineCurrent(0).number, 9);
     thinker.RewindLine(1);
     EXPECT_TRUE(thinker.Line(1).IsEmpty());
     thinker.ExtendLine(0, 2, 3, 3, 4, 0);
-    EXPECT_EQ(thinker.Scratch(2).Current().number, 4);
+    EXPECT_EQ(thinker.ScratchCurrent(2).number, 4);
     thinker.RewindScratch(2);
-    EXPECT_EQ(thinker.Scratch(2).Current().number, 9);
+    EXPECT_EQ(thinker.ScratchCurrent(2).number, 9);
 }
 
 TEST(Workspace, FreeingEmptiesALineSlot) {
