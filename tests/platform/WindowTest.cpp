@@ -127,3 +127,78 @@ TEST(Window, PaintingShowsTheRetainedImageWithoutCallingTheClient) {
     EXPECT_EQ(QColor(shown.pixel(30, 20)), QColor(255, 223, 0));
     EXPECT_TRUE(client.calls.empty());
 }
+
+TEST(Window, AtZoomTwoTheClientAreaIsTwiceTheSceneWithFourDevicePixelsToEachScenePixel) {
+    Window window(328, 346);
+    window.SetZoom(2);
+    EXPECT_EQ(window.Zoom(), 2);
+    EXPECT_EQ(window.Width(), 328) << "the client area stays 328 scene pixels wide";
+    EXPECT_EQ(window.Height(), 346);
+    EXPECT_EQ(window.impl().widget->size(), QSize(656, 692));
+    const auto surface = window.ClientSurface();
+    EXPECT_EQ(surface->Scale(), 2);
+    EXPECT_EQ(surface->Width(), 328);
+    EXPECT_EQ(surface->DeviceWidth(), 656);
+    EXPECT_EQ(surface->DeviceHeight(), 692);
+}
+
+TEST(Window, ANewZoomAsksTheClientToDrawAgainAtTheNewSize) {
+    Window window(328, 346);
+    RecordingClient client;
+    window.SetClient(&client);
+    window.SetZoom(3);
+    EXPECT_TRUE(client.calls.empty()) << "the drawing runs from the event loop";
+    QApplication::processEvents();
+    EXPECT_EQ(client.calls, (std::vector<std::string>{"draw", "drawn"}));
+    EXPECT_EQ(window.ClientSurface()->DevicePixelAt(3 * 328 - 1, 3 * 346 - 1), kGold);
+    window.SetZoom(3);
+    QApplication::processEvents();
+    EXPECT_EQ(client.calls.size(), 2u) << "the same zoom again changes nothing";
+}
+
+TEST(Window, DeliversThePointerInScenePixelsAtEveryZoom) {
+    Window window(328, 346);
+    RecordingClient client;
+    window.SetClient(&client);
+    QWidget* widget = window.impl().widget;
+    widget->show();
+    window.SetZoom(3);
+    // Every widget pixel of a scene pixel's 3 x 3 belongs to that scene pixel.
+    QTest::mousePress(widget, Qt::LeftButton, {}, QPoint(3 * 30, 3 * 40));
+    QTest::mouseMove(widget, QPoint(3 * 120 + 2, 3 * 80 + 1));
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, QPoint(3 * 133 + 2, 3 * 92 + 2));
+    ASSERT_GE(client.calls.size(), 3u);
+    EXPECT_EQ(client.calls.front(), "down 30,40");
+    EXPECT_NE(std::find(client.calls.begin(), client.calls.end(), "move 120,80"),
+              client.calls.end());
+    EXPECT_EQ(client.calls.back(), "up 133,92");
+}
+
+// A window surface in use keeps the scale it was made with; the new zoom waits for its user.
+TEST(Window, AZoomAskedForWhileTheClientDrawsTakesEffectOnceItIsDone) {
+    Window window(328, 346);
+    RecordingClient client;
+    window.SetClient(&client);
+    double scaleWhileDrawing = 0;
+    client.whileDrawing = [&] {
+        window.SetZoom(2);
+        scaleWhileDrawing = window.ClientSurface()->Scale();
+    };
+    window.Invalidate();
+    QApplication::processEvents();
+    EXPECT_EQ(scaleWhileDrawing, 1);
+    EXPECT_EQ(window.Zoom(), 2);
+    QApplication::processEvents();
+    EXPECT_EQ(window.ClientSurface()->Scale(), 2);
+    EXPECT_EQ(client.calls, (std::vector<std::string>{"draw", "drawn", "draw", "drawn"}));
+}
+
+TEST(Window, AfterANewZoomTheWidgetShowsWhatItShowedEnlargedUntilTheClientHasDrawn) {
+    Window window(60, 40);
+    window.ClientSurface()->FillRect(0, 0, 30, 40, kGold, kGold);
+    window.SetZoom(2);
+    const QImage shown = window.impl().widget->grab().toImage();
+    EXPECT_EQ(shown.size(), QSize(120, 80));
+    EXPECT_EQ(QColor(shown.pixel(30, 40)), QColor(255, 223, 0));
+    EXPECT_EQ(QColor(shown.pixel(90, 40)), QColor(Qt::black));
+}

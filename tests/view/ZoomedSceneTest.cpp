@@ -69,8 +69,7 @@ double MeanDifferenceScaledDown(const Surface& fine, const Surface& one, Region 
 // Among the region's edge pixels at zoom 1, the share whose device pixels in the finer scene are
 // not one flat colour. An enlargement pixel for pixel has none.
 template <typename IsEdge>
-double ShareOfEdgesDrawnFiner(const Surface& fine, const Surface& one, Region region,
-                              IsEdge isEdge) {
+double ShareOfEdgesDrawnFiner(const Surface& fine, Region region, IsEdge isEdge) {
     int edges = 0;
     int finer = 0;
     for (int y = region.top; y < region.bottom; ++y) {
@@ -202,10 +201,10 @@ TEST_P(ZoomedSceneTest, DigitsHaveEdgesAnEnlargementLacks) {
     Surface smooth(kSceneWidth, kSceneHeight, fine->Scale());
     smooth.Copy(*one, 0, 0);
     for (const Region region : {kScores, kRoundTable}) {
-        EXPECT_GT(ShareOfEdgesDrawnFiner(*fine, *one, region, TextEdge(*one, kWhite)), 0.25);
+        EXPECT_GT(ShareOfEdgesDrawnFiner(*fine, region, TextEdge(*one, kWhite)), 0.25);
         EXPECT_GT(EdgeEnergy(*fine, region) / EdgeEnergy(smooth, region), 1.5);
     }
-    EXPECT_GT(ShareOfEdgesDrawnFiner(*fine, *one, kBoard, AnyEdge(*one)), 0.5);
+    EXPECT_GT(ShareOfEdgesDrawnFiner(*fine, kBoard, AnyEdge(*one)), 0.5);
     EXPECT_GT(EdgeEnergy(*fine, kBoard) / EdgeEnergy(smooth, kBoard), 1.5);
 }
 
