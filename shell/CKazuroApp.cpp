@@ -24,6 +24,7 @@ AppServices DefaultAppServices() {
     AppServices services;
     services.sound = std::make_unique<SoundPlayer>();
     services.settingsFolder = SettingsFolder;
+    services.preferencesFolder = SettingsFolder;
     services.programFolder = [] { return System::ProgramFolder(); };
     services.runSplash = [] { CTitleDlg(CTitleDlg::kSplashMode).DoModal(); };
     return services;
@@ -49,7 +50,8 @@ bool CKazuroApp::InitInstance() {
     m_commands.OnCommand(ID_FILE_NEW, [this] { m_document.OnNewDocument(); });
     m_commands.OnCommand(ID_FILE_OPEN, [this] { OnFileOpen(); });
     m_commands.OnCommand(ID_FILE_SAVE, [this] { OnFileSave(); });
-    m_pMainFrame = std::make_unique<CMainFrame>(m_commands);
+    m_pMainFrame =
+        std::make_unique<CMainFrame>(m_commands, CDesktopPreferences(m_services.preferencesFolder));
     const auto makeView = [this] {
         return std::make_unique<CKazuroView>(
             ViewServices{*m_services.sound, *m_services.clock, m_pictures,

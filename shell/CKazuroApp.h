@@ -19,6 +19,8 @@ struct AppServices {
     std::unique_ptr<SoundService> sound;
     std::unique_ptr<Clock> clock = std::make_unique<SystemClock>();
     std::function<std::string()> settingsFolder;
+    // The folder of the desktop preferences (the zoom); without one they are not kept.
+    std::function<std::string()> preferencesFolder;
     // The folder that holds the program and its introduction.
     std::function<std::string()> programFolder;
     std::function<void()> runSplash;
@@ -32,7 +34,8 @@ struct AppServices {
 // belong beside it.
 std::string SettingsFolder();
 
-// The program's own services: the sound device, the settings folder, the title splash.
+// The program's own services: the sound device, the settings folder (also the preferences'),
+// the title splash.
 AppServices DefaultAppServices();
 
 class CKazuroApp {

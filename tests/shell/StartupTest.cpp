@@ -203,10 +203,29 @@ TEST_F(MainWindow, HasTheMenuWithEveryItemAndMnemonic) {
         for (const QString& item : MenuTexts(*top->menu()))
             texts << u'>' + item;
     }
-    EXPECT_EQ(texts, (QStringList{"&Game", ">&New...", ">&Reset", ">&Undo", ">-", ">E&xit",
-                                  "&Setting", ">&Animation", ">>&Draft", ">>&Normal", ">>&Proof",
-                                  ">&Sound", ">>On(&1)", ">>Off(&0)", "&View", ">&Toolbar", "&Help",
-                                  ">&About Kazuro...", ">&Introduction..."}));
+    EXPECT_EQ(texts, (QStringList{"&Game",
+                                  ">&New...",
+                                  ">&Reset",
+                                  ">&Undo",
+                                  ">-",
+                                  ">E&xit",
+                                  "&Setting",
+                                  ">&Animation",
+                                  ">>&Draft",
+                                  ">>&Normal",
+                                  ">>&Proof",
+                                  ">&Sound",
+                                  ">>On(&1)",
+                                  ">>Off(&0)",
+                                  "&View",
+                                  ">&Toolbar",
+                                  ">-",
+                                  ">Zoom &In",
+                                  ">Zoom &Out",
+                                  ">&Actual Size",
+                                  "&Help",
+                                  ">&About Kazuro...",
+                                  ">&Introduction..."}));
 }
 
 TEST_F(MainWindow, HasFourToolbarButtonsWithTheirTooltips) {
@@ -279,13 +298,13 @@ TEST_F(MainWindow, TurningSoundOnPlaysNothingAndOffSilencesAtOnce) {
               0);
 }
 
-TEST_F(MainWindow, AcceleratorsHoldOnlyTheFrameworksStandardKeys) {
+TEST_F(MainWindow, AcceleratorsHoldTheFrameworksStandardKeysAndTheZoomsKeys) {
     QStringList keys;
     for (const QAction* action : window->actions())
         keys << action->shortcut().toString();
     EXPECT_EQ(keys, (QStringList{"Ctrl+N", "Ctrl+O", "Ctrl+S", "Ctrl+Z", "Alt+Backspace", "Ctrl+X",
                                  "Shift+Del", "Ctrl+C", "Ctrl+Ins", "Ctrl+V", "Shift+Ins", "F6",
-                                 "Shift+F6"}));
+                                 "Shift+F6", "Ctrl++", "Ctrl+=", "Ctrl+-", "Ctrl+0"}));
 }
 
 TEST_F(MainWindow, SavingTheEmptyDocumentAsksForAFileWritesItEmptyAndKeepsTheCaption) {
