@@ -47,14 +47,16 @@ QPixmap Greyed(const QPixmap& face) {
 }
 
 // A button's picture from each set of the strip, so that every screen shows the one drawn for
-// its device pixels.
+// its device pixels. The finer sets are drawn smoothly over their face, and the classic grey may
+// lie inside a picture there, so only the 1x set has its face cut out.
 QIcon ButtonIcon(const Picture& strip, int index, QSize size) {
     QIcon icon;
     for (int scale : kPictureScales) {
         const QImage& set = strip.impl().AtScale(scale);
         QPixmap face = QPixmap::fromImage(
             set.copy(QRect(QPoint(index * size.width(), 0) * scale, size * scale)));
-        face.setMask(face.createMaskFromColor(QColor(kButtonFace)));
+        if (scale == 1)
+            face.setMask(face.createMaskFromColor(QColor(kButtonFace)));
         face.setDevicePixelRatio(scale);
         icon.addPixmap(face);
         icon.addPixmap(Greyed(face), QIcon::Disabled);

@@ -9,6 +9,8 @@
 #include "CommandIds.h"
 #include "FileText.h"
 #include "RecordingSound.h"
+#include "ResourceIds.h"
+#include "ResourceTable.h"
 #include "Tray.h"
 #include "ZoomSteps.h"
 
@@ -192,6 +194,29 @@ TEST(Zoom, BoxesFollowTheWindowsZoom) {
     });
     run.Execute(ID_APP_ABOUT);
     EXPECT_EQ(about, QSize(240, 520));
+}
+
+// A screen with two or three device pixels to each desktop pixel shows the strip drawn for it,
+// whole (the 1x strip's face, where it is the classic grey, is cut out; it has none).
+TEST(Zoom, EveryToolbarButtonHasThePictureOfEachSetOfTheStrip) {
+    ZoomRun run;
+    const QList<QAction*> buttons = run.Window().findChild<QToolBar*>()->actions();
+    ASSERT_EQ(buttons.size(), 4);
+    for (int scale : kPictureScales) {
+        const QImage strip = QImage(QString::fromLatin1(PicturePath(kToolbarBitmap, scale)))
+                                 .convertToFormat(QImage::Format_ARGB32);
+        for (int index = 0; index < buttons.size(); ++index) {
+            const QImage shown = buttons[index]
+                                     ->icon()
+                                     .pixmap(QSize(16, 15), scale)
+                                     .toImage()
+                                     .convertToFormat(QImage::Format_ARGB32);
+            ASSERT_EQ(shown.size(), QSize(16, 15) * scale) << "scale " << scale;
+            EXPECT_EQ(shown,
+                      strip.copy(QRect(QPoint(16 * index, 0) * scale, QSize(16, 15) * scale)))
+                << "button " << index << " at scale " << scale;
+        }
+    }
 }
 
 // On the first start the window's height at each zoom decides; the screen's height says how
