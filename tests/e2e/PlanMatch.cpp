@@ -107,9 +107,9 @@ Move RandomMove(const CGame& game, std::mt19937& random) {
 }
 
 // Two persons, one round: a refused drop first (the number returns to its slot), then seeded
-// moves to the full board, with the scene checked now and then and at the end.
-void PlanTwoPersons(Planner& plan) {
-    const unsigned seed = 20261218;
+// moves, up to lastMove of them or to the full board, with the scene checked after every
+// expectEvery-th move and at the end.
+void PlanTwoPersons(Planner& plan, unsigned seed, int lastMove, int expectEvery) {
     CGame game;
     StartMatch(game, kTwoPersons, 1, seed);
     plan.Seed(seed);
@@ -117,30 +117,12 @@ void PlanTwoPersons(Planner& plan) {
     plan.Drag({0, 0, g_tray[0]});
     plan.Expect(game);
     std::mt19937 random(seed);
-    for (int moves = 1; !game.IsBoardFull(); ++moves) {
+    for (int moves = 1; !game.IsBoardFull() && moves <= lastMove; ++moves) {
         const Move move = RandomMove(game, random);
         plan.Drag(move);
         game.PlaceOn(move);
-        if (moves % 4 == 0 || game.IsBoardFull())
+        if (moves % expectEvery == 0 || game.IsBoardFull() || moves == lastMove)
             plan.Expect(game);
-    }
-}
-
-// Two persons, a few moves: a refused drop, then seeded moves, each followed by its scene.
-void PlanZoomed(Planner& plan) {
-    const unsigned seed = 20261219;
-    CGame game;
-    StartMatch(game, kTwoPersons, 1, seed);
-    plan.Seed(seed);
-    plan.Expect(game);
-    plan.Drag({0, 0, g_tray[0]});
-    plan.Expect(game);
-    std::mt19937 random(seed);
-    for (int moves = 0; moves < 5; ++moves) {
-        const Move move = RandomMove(game, random);
-        plan.Drag(move);
-        game.PlaceOn(move);
-        plan.Expect(game);
     }
 }
 
@@ -208,9 +190,10 @@ int Plan(const std::string& scenario, const std::string& folder, int scale) {
     }
     Planner plan(pictures, folder, scenario == "qualifying", scale);
     if (scenario == "two-persons") {
-        PlanTwoPersons(plan);
+        PlanTwoPersons(plan, 20261218, kSquareCount, 4);
     } else if (scenario == "zoomed") {
-        PlanZoomed(plan);
+        // A few moves, each scene checked: enough to see every drop land at any scale.
+        PlanTwoPersons(plan, 20261219, 5, 1);
     } else if (scenario == "computer") {
         // The first of two rounds, so that it ends on the next-round message, with the board
         // filled by the computer's number: the newest move of the history is side 1's.

@@ -100,15 +100,25 @@ TEST(Window, AfterEveryDrawTheFollowerIsCalled) {
     EXPECT_EQ(followed, 1);
 }
 
-TEST(Window, DeliversTheLeftButtonAndMovesInScenePixels) {
+class WindowAtZoom : public ::testing::TestWithParam<int> {};
+
+INSTANTIATE_TEST_SUITE_P(EveryZoom, WindowAtZoom, ::testing::Values(1, 2, 3),
+                         [](const auto& info) { return "Zoom" + std::to_string(info.param); });
+
+// Every widget pixel of a scene pixel's zoom x zoom belongs to that scene pixel; the right button
+// reaches nobody.
+TEST_P(WindowAtZoom, DeliversTheLeftButtonAndMovesInScenePixels) {
+    const int zoom = GetParam();
     Window window(328, 346);
     RecordingClient client;
     window.SetClient(&client);
     QWidget* widget = window.impl().widget;
     widget->show();
-    QTest::mousePress(widget, Qt::LeftButton, {}, QPoint(30, 40));
-    QTest::mouseMove(widget, QPoint(120, 80));
-    QTest::mouseRelease(widget, Qt::LeftButton, {}, QPoint(133, 92));
+    window.SetZoom(zoom);
+    const int last = zoom - 1;
+    QTest::mousePress(widget, Qt::LeftButton, {}, QPoint(zoom * 30, zoom * 40));
+    QTest::mouseMove(widget, QPoint(zoom * 120 + last, zoom * 80 + last / 2));
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, QPoint(zoom * 133 + last, zoom * 92 + last));
     QTest::mousePress(widget, Qt::RightButton, {}, QPoint(5, 5));
     ASSERT_GE(client.calls.size(), 3u);
     EXPECT_EQ(client.calls.front(), "down 30,40");
@@ -154,24 +164,6 @@ TEST(Window, ANewZoomAsksTheClientToDrawAgainAtTheNewSize) {
     window.SetZoom(3);
     QApplication::processEvents();
     EXPECT_EQ(client.calls.size(), 2u) << "the same zoom again changes nothing";
-}
-
-TEST(Window, DeliversThePointerInScenePixelsAtEveryZoom) {
-    Window window(328, 346);
-    RecordingClient client;
-    window.SetClient(&client);
-    QWidget* widget = window.impl().widget;
-    widget->show();
-    window.SetZoom(3);
-    // Every widget pixel of a scene pixel's 3 x 3 belongs to that scene pixel.
-    QTest::mousePress(widget, Qt::LeftButton, {}, QPoint(3 * 30, 3 * 40));
-    QTest::mouseMove(widget, QPoint(3 * 120 + 2, 3 * 80 + 1));
-    QTest::mouseRelease(widget, Qt::LeftButton, {}, QPoint(3 * 133 + 2, 3 * 92 + 2));
-    ASSERT_GE(client.calls.size(), 3u);
-    EXPECT_EQ(client.calls.front(), "down 30,40");
-    EXPECT_NE(std::find(client.calls.begin(), client.calls.end(), "move 120,80"),
-              client.calls.end());
-    EXPECT_EQ(client.calls.back(), "up 133,92");
 }
 
 // A window surface in use keeps the scale it was made with; the new zoom waits for its user.

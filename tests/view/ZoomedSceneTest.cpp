@@ -208,51 +208,49 @@ TEST_P(ZoomedSceneTest, DigitsHaveEdgesAnEnlargementLacks) {
     EXPECT_GT(EdgeEnergy(*fine, kBoard) / EdgeEnergy(smooth, kBoard), 1.5);
 }
 
-using ZoomedInputTest = ViewTest;
+// A match set up and the view's window shown at a zoom, taking real pointer events.
+class ZoomedInputTest : public ViewTest {
+protected:
+    QWidget& ShowAtZoom(int zoom) {
+        StartMatch(0, 1);
+        window.SetZoom(zoom);
+        QWidget& widget = *window.impl().widget;
+        widget.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&widget));
+        return widget;
+    }
+    // A press at the first legal move's number, a move and a release at the widget pixel that
+    // at gives for the square's top-left scene pixel.
+    Move DragFirstMoveTo(QWidget& widget, const std::function<QPoint(ScenePoint)>& at) {
+        const Move move = view->Game().LegalMoves().front();
+        const ScenePoint slot = CTray().SlotCentre(move.number);
+        const QPoint to = at(SquareToPixel(move.col, move.row));
+        QTest::mousePress(&widget, Qt::LeftButton, {}, QPoint(2 * slot.x + 1, 2 * slot.y));
+        QTest::mouseMove(&widget, to);
+        QTest::mouseRelease(&widget, Qt::LeftButton, {}, to);
+        return move;
+    }
+};
 
-// Sends a press, a move and a release to the window's widget at these widget pixels.
-void DragInWidget(QWidget& widget, QPoint from, QPoint to) {
-    QTest::mousePress(&widget, Qt::LeftButton, {}, from);
-    QTest::mouseMove(&widget, to);
-    QTest::mouseRelease(&widget, Qt::LeftButton, {}, to);
-}
-
+// The square's far corner: its last scene pixel is the last two widget pixels each way.
 TEST_F(ZoomedInputTest, AtZoomTwoADragAtDoubledWidgetPixelsPlacesTheNumberOnItsSquare) {
-    StartMatch(0, 1);
-    window.SetZoom(2);
-    QWidget& widget = *window.impl().widget;
-    widget.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
-    const Move move = view->Game().LegalMoves().front();
-    const ScenePoint slot = CTray().SlotCentre(move.number);
-    // The square's far corner: its last scene pixel is the last two widget pixels.
-    const ScenePoint corner = SquareToPixel(move.col, move.row);
-    DragInWidget(widget, QPoint(2 * slot.x + 1, 2 * slot.y),
-                 QPoint(2 * (corner.x + 31) + 1, 2 * (corner.y + 31) + 1));
+    QWidget& widget = ShowAtZoom(2);
+    const Move move = DragFirstMoveTo(widget, [](ScenePoint corner) {
+        return QPoint(2 * (corner.x + 31) + 1, 2 * (corner.y + 31) + 1);
+    });
     EXPECT_EQ(view->Game().Cell(move.col, move.row)->m_number, move.number);
 }
 
 TEST_F(ZoomedInputTest, AtZoomTwoADropJustBeyondTheSquareIsRefused) {
-    StartMatch(0, 1);
-    window.SetZoom(2);
-    QWidget& widget = *window.impl().widget;
-    widget.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
-    const Move move = view->Game().LegalMoves().front();
-    const ScenePoint slot = CTray().SlotCentre(move.number);
-    const ScenePoint corner = SquareToPixel(move.col, move.row);
-    DragInWidget(widget, QPoint(2 * slot.x, 2 * slot.y),
-                 QPoint(2 * (corner.x + 32), 2 * (corner.y + 16)));
+    QWidget& widget = ShowAtZoom(2);
+    const Move move = DragFirstMoveTo(
+        widget, [](ScenePoint corner) { return QPoint(2 * (corner.x + 32), 2 * (corner.y + 16)); });
     EXPECT_TRUE(view->Game().Cell(move.col, move.row)->IsEmpty());
     EXPECT_EQ(g_heldNumber, 0);
 }
 
 TEST_F(ZoomedInputTest, AtZoomThreeTheHeldTileIsTheFinerTileCentredOnThePointer) {
-    StartMatch(0, 1);
-    window.SetZoom(3);
-    QWidget& widget = *window.impl().widget;
-    widget.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+    QWidget& widget = ShowAtZoom(3);
     Draw();
     const int number = g_tray[0];
     QTest::mousePress(&widget, Qt::LeftButton, {}, QPoint(3 * 30, 3 * 38));
