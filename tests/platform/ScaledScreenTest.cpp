@@ -1,6 +1,7 @@
 // The view's window and the boxes on a screen with two device pixels to each desktop pixel
 // (Qt scaled by 2): surfaces at the screen's resolution, shown pixel for pixel, and the pointer
-// in scene pixels. CTest runs these with QT_SCALE_FACTOR=2.
+// in scene pixels; CTest runs these with QT_SCALE_FACTOR=2. And a window moved between two
+// screens of different ratios, which CTest gives the off-screen platform from screens.json.
 #include "CommandTable.h"
 #include "Dialog.h"
 #include "FrameWindow.h"
@@ -14,8 +15,10 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -104,6 +107,40 @@ TEST_F(ScaledScreen, TheTitlePictureIsTheSetDrawnForTheScreensDevicePixels) {
     EXPECT_EQ(
         shown.toImage().convertToFormat(QImage::Format_RGB32),
         QImage(QString::fromLatin1(PicturePath(206, 2))).convertToFormat(QImage::Format_RGB32));
+}
+
+struct DrawLog : WindowClient {
+    std::vector<double> scales;
+    void OnDraw(Surface& window) override { scales.push_back(window.Scale()); }
+    void OnLButtonDown(int, int) override {}
+    void OnMouseMove(int, int) override {}
+    void OnLButtonUp(int, int) override {}
+};
+
+// Two screens of different ratios, as CTest gives the off-screen platform for this test.
+TEST(TwoScreens, MovedToAScreenOfAnotherRatioTheWindowIsDrawnAgainForIt) {
+    Window window(328, 346);
+    DrawLog log;
+    window.SetClient(&log);
+    QWidget& widget = *window.impl().widget;
+    widget.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+    QScreen* other = nullptr;
+    for (QScreen* screen : QGuiApplication::screens())
+        if (screen->devicePixelRatio() != widget.devicePixelRatioF())
+            other = screen;
+    ASSERT_NE(other, nullptr) << "run on two screens of different ratios, as CTest does";
+    const double ratio = other->devicePixelRatio();
+    log.scales.clear();
+    widget.hide();
+    widget.setScreen(other);
+    widget.move(other->geometry().topLeft() + QPoint(10, 10));
+    widget.show();
+    for (int i = 0; i < 100 && log.scales.empty(); ++i)
+        QTest::qWait(10);
+    EXPECT_EQ(window.ClientSurface()->Scale(), ratio);
+    EXPECT_EQ(window.ClientSurface()->DeviceWidth(), static_cast<int>(328 * ratio));
+    EXPECT_EQ(log.scales, std::vector<double>{ratio});
 }
 
 } // namespace
