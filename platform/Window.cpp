@@ -26,8 +26,8 @@ std::unique_ptr<Surface> SurfaceOn(const Window::Impl& window) {
     return std::make_unique<WindowSurface>(std::make_unique<Surface::Impl>(
         widget->image, window.sceneSize, window.scale, [widget, ratio](const QRect& area) {
             if (widget)
-                widget->repaint(
-                    QRectF(area.topLeft() / ratio, area.size() / ratio).toAlignedRect());
+                widget->repaint(QRectF(QPointF(area.topLeft()) / ratio, QSizeF(area.size()) / ratio)
+                                    .toAlignedRect());
         }));
 }
 
