@@ -2,9 +2,10 @@
 #include "Dialog.h"
 
 #include "MessageBox.h"
+#include "Picture.h"
 #include "qt/DialogTemplate.h"
 #include "qt/ModalOwner.h"
-#include "qt/ResourceLocation.h"
+#include "qt/PictureImpl.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -35,11 +36,11 @@ struct DialogUnits {
     int Y(int units) const { return (units * baseY + 4) / 8; }
 };
 
-// The template's point size at the classic 96 dots per inch; the program's own face stands in
-// for the face the template names.
-QFont DialogFont(const DialogTemplate& dialogTemplate) {
+// The template's point size at the classic 96 dots per inch, times the zoom boxes are shown at;
+// the program's own face stands in for the face the template names.
+QFont DialogFont(const DialogTemplate& dialogTemplate, int zoom) {
     QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize((dialogTemplate.fontPoints * 96 + 36) / 72);
+    font.setPixelSize((dialogTemplate.fontPoints * 96 + 36) / 72 * zoom);
     return font;
 }
 
@@ -109,6 +110,7 @@ struct Dialog::Impl {
     std::map<int, QTimer*> timers;
     QButtonGroup* radioGroup = nullptr;
     QSize pictureSize;
+    int zoom = 1;
 };
 
 void DialogWidget::reject() {
@@ -153,13 +155,23 @@ void DialogWidget::paintEvent(QPaintEvent* event) {
     qDrawWinPanel(&painter, rect(), palette(), false);
 }
 
+// The picture is shown at its natural size times the zoom, drawn from the set for the device
+// pixels that size covers on the dialog's screen.
 QWidget* Dialog::Impl::MakePicture(const DialogControl& control, const DialogUnits& units) {
     auto* label = new QLabel(widget);
-    const QPixmap pixmap(PictureResource(FlagValue(control, QStringLiteral("bitmap")).toInt()));
+    Picture picture;
+    picture.Load(FlagValue(control, QStringLiteral("bitmap")).toInt());
+    const double ratio = widget->devicePixelRatioF();
+    QPixmap pixmap;
+    if (picture.IsLoaded()) {
+        pixmap = QPixmap::fromImage(picture.impl().AtScale(zoom * ratio));
+        pixmap.setDevicePixelRatio(ratio);
+    }
     label->setPixmap(pixmap);
-    label->setGeometry(QRect(QPoint(units.X(control.x), units.Y(control.y)), pixmap.size()));
+    const QSize size = QSize(picture.Width(), picture.Height()) * zoom;
+    label->setGeometry(QRect(QPoint(units.X(control.x), units.Y(control.y)), size));
     if (control.x == 0 && control.y == 0)
-        pictureSize = pixmap.size();
+        pictureSize = size;
     return label;
 }
 
@@ -249,7 +261,8 @@ bool Dialog::Impl::Build(const DialogTemplate& dialogTemplate, QWidget* parent) 
         widget->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     widget->setWindowTitle(dialogTemplate.caption);
-    const QFont font = DialogFont(dialogTemplate);
+    zoom = BoxZoom();
+    const QFont font = DialogFont(dialogTemplate, zoom);
     widget->setFont(font);
     const DialogUnits units = UnitsOf(font);
     for (const DialogControl& control : dialogTemplate.controls) {

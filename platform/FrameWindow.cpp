@@ -2,15 +2,21 @@
 #include "FrameWindow.h"
 
 #include "CommandTable.h"
+#include "Picture.h"
+#include "ResourceIds.h"
 #include "Window.h"
+#include "qt/ModalOwner.h"
+#include "qt/PictureImpl.h"
 #include "qt/ResourceLocation.h"
 #include "qt/UiResource.h"
 #include "qt/WindowImpl.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMetaEnum>
+#include <QScreen>
 #include <QTimer>
 #include <QToolBar>
 
@@ -38,6 +44,7 @@ QPixmap Greyed(const QPixmap& face) {
             line[x] = qRgba(light, light, light, qAlpha(line[x]) / 2);
         }
     }
+    image.setDevicePixelRatio(face.devicePixelRatio());
     return QPixmap::fromImage(image);
 }
 
@@ -54,6 +61,24 @@ std::optional<QList<QKeySequence>> AcceleratorKeys(const QStringList& words) {
     if (!known)
         return std::nullopt;
     return QKeySequence::keyBindings(static_cast<QKeySequence::StandardKey>(standard));
+}
+
+// A button's picture from each set of the strip, so that every screen shows the one drawn for
+// its device pixels. The finer sets are drawn smoothly over their face, and the classic grey may
+// lie inside a picture there, so only the 1x set has its face cut out.
+QIcon ButtonIcon(const Picture& strip, int index, QSize size) {
+    QIcon icon;
+    for (int scale : kPictureScales) {
+        const QImage& set = strip.impl().AtScale(scale);
+        QPixmap face = QPixmap::fromImage(
+            set.copy(QRect(QPoint(index * size.width(), 0) * scale, size * scale)));
+        if (scale == 1)
+            face.setMask(face.createMaskFromColor(QColor(kButtonFace)));
+        face.setDevicePixelRatio(scale);
+        icon.addPixmap(face);
+        icon.addPixmap(Greyed(face), QIcon::Disabled);
+    }
+    return icon;
 }
 
 } // namespace
@@ -73,6 +98,7 @@ struct FrameWindow::Impl {
     QMainWindow window;
     QToolBar* toolBar = nullptr;
     Window* view = nullptr;
+    int zoom = 1;
     std::map<int, QAction*> actions;
 };
 
@@ -225,26 +251,21 @@ bool FrameWindow::CreateToolBar(int toolbarId) {
     if (!lines || lines->empty() || lines->front().size() != 4 || lines->front()[0] != u"bitmap")
         return false;
     const QStringList& head = lines->front();
-    QImage strip(PictureResource(head[1].toInt()));
-    const int width = head[2].toInt();
-    const int height = head[3].toInt();
-    if (strip.isNull() || width <= 0 || height <= 0)
+    Picture strip;
+    const QSize button(head[2].toInt(), head[3].toInt());
+    if (!strip.Load(head[1].toInt()) || button.isEmpty())
         return false;
     auto* bar = new QToolBar(&m_impl->window);
     bar->setObjectName(QStringLiteral("toolbar%1").arg(toolbarId));
     bar->setAllowedAreas(Qt::AllToolBarAreas);
-    bar->setIconSize(QSize(width, height));
+    bar->setIconSize(button);
     int index = 0;
     for (auto line = lines->begin() + 1; line != lines->end(); ++line, ++index) {
         if (line->size() != 2 || (*line)[0] != u"button")
             return false;
         const int id = (*line)[1].toInt();
-        QPixmap face = QPixmap::fromImage(strip.copy(index * width, 0, width, height));
-        face.setMask(face.createMaskFromColor(QColor(kButtonFace)));
-        QIcon icon(face);
-        icon.addPixmap(Greyed(face), QIcon::Disabled);
         QAction* action = m_impl->ActionFor(id, QString());
-        action->setIcon(icon);
+        action->setIcon(ButtonIcon(strip, index, button));
         action->setToolTip(ToolTipOf(id));
         bar->addAction(action);
     }
@@ -268,7 +289,35 @@ void FrameWindow::SetView(Window& view) {
     m_impl->view = &view;
     m_impl->window.setCentralWidget(view.impl().widget);
     view.SetAfterDraw([this] { UpdateCommandStates(); });
+    view.impl().resized = [this] { m_impl->FixOuterSize(); };
+    view.SetZoom(m_impl->zoom);
     m_impl->FixOuterSize();
+}
+
+void FrameWindow::SetZoom(int zoom) {
+    m_impl->zoom = zoom;
+    SetBoxZoom(m_impl->window, zoom);
+    if (m_impl->view)
+        m_impl->view->SetZoom(zoom);
+}
+
+int FrameWindow::Zoom() const {
+    return m_impl->zoom;
+}
+
+// The window manager's frame counts once the window has one.
+int FrameWindow::HeightAtZoom(int zoom) const {
+    const QMainWindow& window = m_impl->window;
+    const int frame = window.frameGeometry().height() - window.height();
+    const Window* view = m_impl->view;
+    const int viewHeight = view ? view->Height() : 0;
+    const int shownZoom = view ? view->Zoom() : zoom;
+    return frame + window.height() + viewHeight * (zoom - shownZoom);
+}
+
+int FrameWindow::AvailableScreenHeight() const {
+    const QScreen* screen = m_impl->window.screen();
+    return (screen ? screen : QGuiApplication::primaryScreen())->availableGeometry().height();
 }
 
 void FrameWindow::Show() {

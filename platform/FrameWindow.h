@@ -27,9 +27,17 @@ public:
     bool CreateToolBar(int toolbarId);
     void ShowToolBar(bool visible);
     bool IsToolBarVisible() const;
-    // The view fills the client area; the outer size is fixed so that, with the toolbar
-    // docked at the top, the view gets exactly its own size.
+    // The view fills the client area; the outer size is fixed so that, wherever the toolbar
+    // is, the view gets exactly its own size, at every zoom.
     void SetView(Window& view);
+    // Shows the view at this zoom (also a view set later), and every dialog and message box at
+    // as many times its natural size; the window fits around the view at once.
+    void SetZoom(int zoom);
+    int Zoom() const;
+    // The window's height, menu and toolbar included, with the view at this zoom.
+    int HeightAtZoom(int zoom) const;
+    // The height of the screen the window is on, less the desktop's panels.
+    int AvailableScreenHeight() const;
     // Shows the window and runs the view's first drawing at once.
     void Show();
     void Close();

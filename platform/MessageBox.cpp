@@ -30,5 +30,9 @@ int MessageBox(const std::string& text, MessageButtons buttons, MessageIcon icon
                     VisibleMainWindow());
     box.setEscapeButton(buttons == MessageButtons::OkCancel ? QMessageBox::Cancel
                                                             : QMessageBox::Ok);
+    // The text grows with the main window's zoom; the layout grows around it.
+    QFont font = box.font();
+    font.setPointSizeF(font.pointSizeF() * BoxZoom());
+    box.setFont(font);
     return box.exec() == QMessageBox::Ok ? IDOK : IDCANCEL;
 }

@@ -13,8 +13,11 @@ public:
     Picture& operator=(Picture&&) noexcept;
 
     // Loads the bitmap resource with this id; false (and an empty picture) when it is missing.
+    // The picture's finer drawings, for surfaces with more device pixels to each scene pixel,
+    // are read the first time such a surface shows it.
     bool Load(int resourceId);
     bool IsLoaded() const;
+    // The size and the pixels in scene pixels.
     int Width() const;
     int Height() const;
     Colour PixelAt(int x, int y) const;

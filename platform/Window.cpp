@@ -2,6 +2,7 @@
 #include "Window.h"
 
 #include "Surface.h"
+#include "qt/DeviceScale.h"
 #include "qt/SurfaceImpl.h"
 #include "qt/WindowImpl.h"
 
@@ -9,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -20,11 +22,14 @@ public:
 };
 
 // Each change is pushed to the screen at once, as drawing on a window's surface would be.
-std::unique_ptr<Surface> SurfaceOn(QPointer<ViewWidget> widget) {
-    return std::make_unique<WindowSurface>(
-        std::make_unique<Surface::Impl>(widget->image, [widget](const QRect& area) {
+std::unique_ptr<Surface> SurfaceOn(const Window::Impl& window) {
+    QPointer<ViewWidget> widget = window.widget;
+    const double ratio = window.ratio;
+    return std::make_unique<WindowSurface>(std::make_unique<Surface::Impl>(
+        widget->image, window.sceneSize, window.scale, [widget, ratio](const QRect& area) {
             if (widget)
-                widget->repaint(area);
+                widget->repaint(QRectF(QPointF(area.topLeft()) / ratio, QSizeF(area.size()) / ratio)
+                                    .toAlignedRect());
         }));
 }
 
@@ -54,40 +59,52 @@ std::optional<Key> ViewKey(int qtKey) {
     }
 }
 
-// The pointer's place in scene pixels, and the handler it goes to.
+// The pointer's place in scene pixels, and the handler it goes to. A scene pixel covers zoom x
+// zoom pixels of the desktop; positions between two device pixels belong to the pixel they lie
+// in.
 std::function<void(WindowClient&)> PointerCall(void (WindowClient::*handler)(int, int),
-                                               const QMouseEvent& event) {
-    const QPoint at = event.position().toPoint();
-    return [handler, x = at.x(), y = at.y()](WindowClient& client) { (client.*handler)(x, y); };
+                                               const QMouseEvent& event, double zoom) {
+    const int x = static_cast<int>(std::floor(event.position().x() / zoom));
+    const int y = static_cast<int>(std::floor(event.position().y() / zoom));
+    return [handler, x, y](WindowClient& client) { (client.*handler)(x, y); };
 }
 
 } // namespace
 
-ViewWidget::ViewWidget(Window::Impl& owner, int width, int height)
-    : image(width, height, QImage::Format_RGB32), m_owner(owner) {
-    image.fill(Qt::black);
-    setFixedSize(width, height);
+ViewWidget::ViewWidget(Window::Impl& owner) : m_owner(owner) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
 }
 
+// The image holds device pixels, so it is shown at its size in device pixels. A screen with
+// another ratio (the window was moved there) shows it scaled until the client has drawn anew.
 void ViewWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawImage(0, 0, image);
+    if (devicePixelRatioF() != m_owner.ratio && !m_owner.rescalePending) {
+        m_owner.rescalePending = true;
+        QMetaObject::invokeMethod(
+            this,
+            [owner = &m_owner] {
+                owner->rescalePending = false;
+                owner->Call([owner] { owner->Rescale(); });
+            },
+            Qt::QueuedConnection);
+    }
+    painter.drawImage(QRectF(rect()), image);
 }
 
 void ViewWidget::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
-        m_owner.Deliver(PointerCall(&WindowClient::OnLButtonDown, *event));
+        m_owner.Deliver(PointerCall(&WindowClient::OnLButtonDown, *event, m_owner.zoom));
 }
 
 void ViewWidget::mouseMoveEvent(QMouseEvent* event) {
-    m_owner.Deliver(PointerCall(&WindowClient::OnMouseMove, *event));
+    m_owner.Deliver(PointerCall(&WindowClient::OnMouseMove, *event, m_owner.zoom));
 }
 
 void ViewWidget::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
-        m_owner.Deliver(PointerCall(&WindowClient::OnLButtonUp, *event));
+        m_owner.Deliver(PointerCall(&WindowClient::OnLButtonUp, *event, m_owner.zoom));
 }
 
 void ViewWidget::keyPressEvent(QKeyEvent* event) {
@@ -102,8 +119,10 @@ void ViewWidget::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-Window::Impl::Impl(int width, int height) : widget(new ViewWidget(*this, width, height)) {
+Window::Impl::Impl(int width, int height)
+    : sceneSize(width, height), widget(new ViewWidget(*this)) {
     widget->setMouseTracking(true);
+    Rescale();
 }
 
 Window::Impl::~Impl() {
@@ -118,10 +137,23 @@ void Window::Impl::Draw() {
         drawPending = false;
         if (!client || !widget)
             return;
-        client->OnDraw(*SurfaceOn(widget));
+        client->OnDraw(*SurfaceOn(*this));
         if (afterDraw)
             afterDraw();
     });
+}
+
+void Window::Impl::RequestDraw() {
+    if (drawPending)
+        return;
+    drawPending = true;
+    QMetaObject::invokeMethod(
+        widget,
+        [this] {
+            if (drawPending)
+                Draw();
+        },
+        Qt::QueuedConnection);
 }
 
 void Window::Impl::Deliver(std::function<void(WindowClient&)> handler) {
@@ -147,6 +179,26 @@ void Window::Impl::Call(std::function<void()> call) {
     busy = false;
 }
 
+// Until the client has drawn at the new size, the window shows what it showed, scaled.
+void Window::Impl::Rescale() {
+    ratio = widget->devicePixelRatioF();
+    scale = zoom * ratio;
+    widget->setFixedSize(sceneSize * zoom);
+    const QSize device = DeviceSize(sceneSize.width(), sceneSize.height(), scale);
+    QImage& image = widget->image;
+    if (image.isNull()) {
+        image = QImage(device, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        return;
+    }
+    if (image.size() == device)
+        return;
+    image = image.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (resized)
+        resized();
+    RequestDraw();
+}
+
 Window::Window(int width, int height) : m_impl(std::make_unique<Impl>(width, height)) {}
 Window::~Window() = default;
 
@@ -157,21 +209,23 @@ void Window::SetAfterDraw(std::function<void()> afterDraw) {
     m_impl->afterDraw = std::move(afterDraw);
 }
 
+void Window::SetZoom(int zoom) {
+    m_impl->Call([impl = m_impl.get(), zoom] {
+        impl->zoom = zoom;
+        impl->Rescale();
+    });
+}
+
+int Window::Zoom() const {
+    return m_impl->zoom;
+}
+
 std::unique_ptr<Surface> Window::ClientSurface() {
-    return SurfaceOn(m_impl->widget);
+    return SurfaceOn(*m_impl);
 }
 
 void Window::Invalidate() {
-    if (m_impl->drawPending)
-        return;
-    m_impl->drawPending = true;
-    QMetaObject::invokeMethod(
-        m_impl->widget,
-        [impl = m_impl.get()] {
-            if (impl->drawPending)
-                impl->Draw();
-        },
-        Qt::QueuedConnection);
+    m_impl->RequestDraw();
 }
 
 void Window::UpdateWindow() {
@@ -196,8 +250,8 @@ void Window::ReleaseCapture() {
 }
 
 int Window::Width() const {
-    return m_impl->widget->width();
+    return m_impl->sceneSize.width();
 }
 int Window::Height() const {
-    return m_impl->widget->height();
+    return m_impl->sceneSize.height();
 }

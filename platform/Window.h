@@ -17,6 +17,7 @@ public:
     // Draws the whole client area; called outside any paint request, so it may animate,
     // sleep and open modal dialogs.
     virtual void OnDraw(Surface& window) = 0;
+    // The pointer's place, in scene pixels at every zoom.
     virtual void OnLButtonDown(int x, int y) = 0;
     virtual void OnMouseMove(int x, int y) = 0;
     virtual void OnLButtonUp(int x, int y) = 0;
@@ -28,7 +29,7 @@ public:
 
 class Window {
 public:
-    // A window whose client area is width x height pixels, not yet shown.
+    // A window whose client area is width x height scene pixels, not yet shown, at zoom 1.
     Window(int width, int height);
     ~Window();
     Window(const Window&) = delete;
@@ -37,6 +38,13 @@ public:
     void SetClient(WindowClient* client);
     // Called after every run of the client's OnDraw (menu and toolbar states follow it).
     void SetAfterDraw(std::function<void()> afterDraw);
+
+    // Shows each scene pixel as zoom x zoom pixels of the desktop: the client area grows by
+    // that much, its surfaces hold as many more device pixels (times the screen's own ratio of
+    // device pixels to desktop pixels), and the client draws again. A call made while the
+    // client is busy takes effect once it is done.
+    void SetZoom(int zoom);
+    int Zoom() const;
 
     // A surface on the client area; what is drawn on it reaches the screen at once.
     std::unique_ptr<Surface> ClientSurface();
@@ -50,6 +58,7 @@ public:
     void SetCapture();
     void ReleaseCapture();
 
+    // The client area's size in scene pixels.
     int Width() const;
     int Height() const;
 

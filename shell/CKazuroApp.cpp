@@ -25,6 +25,7 @@ AppServices DefaultAppServices() {
     services.sound = std::make_unique<SoundPlayer>();
     services.settingsFolder = SettingsFolder;
     services.stateFolder = [] { return System::StateFolder(); };
+    services.preferencesFolder = SettingsFolder;
     services.programFolder = [] { return System::ProgramFolder(); };
     services.runSplash = [] { CTitleDlg(CTitleDlg::kSplashMode).DoModal(); };
     return services;
@@ -47,7 +48,8 @@ bool CKazuroApp::InitInstance() {
     m_pictures.Load();
     m_commands.OnCommand(ID_APP_ABOUT, [this] { OnAppAbout(); });
     m_commands.OnCommand(ID_HELP_INTRODUCTION, [this] { OnHelpIntroduction(); });
-    m_pMainFrame = std::make_unique<CMainFrame>(m_commands);
+    m_pMainFrame =
+        std::make_unique<CMainFrame>(m_commands, CDesktopPreferences(m_services.preferencesFolder));
     const auto makeView = [this] {
         ViewServices view{*m_services.sound,
                           *m_services.clock,

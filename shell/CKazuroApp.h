@@ -21,6 +21,8 @@ struct AppServices {
     std::function<std::string()> settingsFolder;
     // Where a match the window closes on is kept for Continue; none is kept without it.
     std::function<std::string()> stateFolder;
+    // The folder of the desktop preferences (the zoom); without one they are not kept.
+    std::function<std::string()> preferencesFolder;
     // The folder that holds the program and its introduction.
     std::function<std::string()> programFolder;
     std::function<void()> runSplash;
@@ -34,7 +36,8 @@ struct AppServices {
 // belong beside it.
 std::string SettingsFolder();
 
-// The program's own services: the sound device, the settings folder, the user's state folder,
+// The program's own services: the sound device, the settings folder (also the preferences'),
+// the user's state folder,
 // the title splash.
 AppServices DefaultAppServices();
 

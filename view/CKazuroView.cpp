@@ -293,7 +293,7 @@ void CKazuroView::Warn(const std::string& text) const {
 }
 
 void CKazuroView::OnDraw(Surface& window) {
-    Surface scene(kSceneWidth, kSceneHeight);
+    Surface scene(kSceneWidth, kSceneHeight, window.Scale());
     ComposeScene(scene);
     window.Copy(scene, 0, 0);
     ContinueAfterScene(scene, window);
@@ -328,9 +328,10 @@ void CKazuroView::DrawMarks(Surface& scene) const {
 }
 
 void CKazuroView::ShowScene() {
-    Surface scene(kSceneWidth, kSceneHeight);
+    const std::unique_ptr<Surface> window = m_pWindow->ClientSurface();
+    Surface scene(kSceneWidth, kSceneHeight, window->Scale());
     ComposeScene(scene);
-    m_pWindow->ClientSurface()->Copy(scene, 0, 0);
+    window->Copy(scene, 0, 0);
 }
 
 void CKazuroView::ContinueAfterScene(Surface& scene, Surface& window) {
@@ -425,10 +426,11 @@ void CKazuroView::StartNextRound() {
 void CKazuroView::OnMouseMove(int x, int y) {
     if (!m_bDragging || !m_pSaveDC)
         return;
-    Surface frame(kSceneWidth, kSceneHeight);
+    const std::unique_ptr<Surface> window = m_pWindow->ClientSurface();
+    Surface frame(kSceneWidth, kSceneHeight, window->Scale());
     frame.Copy(*m_pSaveDC, 0, 0);
     m_tray.DrawHeldTile(frame, m_services.pictures, x, y);
-    m_pWindow->ClientSurface()->Copy(frame, 0, 0);
+    window->Copy(frame, 0, 0);
 }
 
 void CKazuroView::OnLButtonUp(int x, int y) {
@@ -518,7 +520,7 @@ void CKazuroView::PlayComputerMove() {
     const std::unique_ptr<Surface> window = m_pWindow->ClientSurface();
     SaveScene(*window);
     {
-        Surface frame(kSceneWidth, kSceneHeight);
+        Surface frame(kSceneWidth, kSceneHeight, window->Scale());
         frame.Copy(*m_pSaveDC, 0, 0);
         m_painter.DrawThinking(frame);
         window->Copy(frame, 0, 0);
@@ -554,7 +556,7 @@ void CKazuroView::RunAnimation(Animation kind) {
     const std::unique_ptr<Surface> window = m_pWindow->ClientSurface();
     SaveScene(*window);
     for (int i = 0; i < kFramesPerQuality * quality; ++i) {
-        Surface frame(kSceneWidth, kSceneHeight);
+        Surface frame(kSceneWidth, kSceneHeight, window->Scale());
         frame.Copy(*m_pSaveDC, 0, 0);
         if (kind == Animation::Finish)
             m_painter.DrawFinishFrame(frame, m_game, kFinishStepPerQuality * i / quality);
@@ -567,7 +569,7 @@ void CKazuroView::RunAnimation(Animation kind) {
 }
 
 void CKazuroView::SaveScene(Surface& window) {
-    m_pSaveDC = std::make_unique<Surface>(kSceneWidth, kSceneHeight);
+    m_pSaveDC = std::make_unique<Surface>(kSceneWidth, kSceneHeight, window.Scale());
     m_pSaveDC->Copy(window, 0, 0, kSceneWidth, kSceneHeight, 0, 0);
 }
 

@@ -11,8 +11,8 @@ QString PathOrEmpty(const char* path) {
 
 } // namespace
 
-QString PictureResource(int resourceId) {
-    return PathOrEmpty(PicturePath(resourceId));
+QString PictureResource(int resourceId, int scale) {
+    return PathOrEmpty(PicturePath(resourceId, scale));
 }
 
 QString WaveResource(int resourceId) {

@@ -3,7 +3,8 @@
 
 #include <QString>
 
-QString PictureResource(int resourceId);
+// The picture drawn with scale x scale device pixels to each of its pixels.
+QString PictureResource(int resourceId, int scale = 1);
 QString WaveResource(int resourceId);
 // The icon picture of this edge length.
 QString IconResource(int resourceId, int size);

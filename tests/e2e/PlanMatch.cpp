@@ -1,8 +1,9 @@
 // The end-to-end tests' companion: plans a match a person plays with the pointer, with the scene
 // the view composes at each step, and watches the real window's scene while it animates.
 //
-//   kazuro_e2e_plan plan two-persons|computer|qualifying OUTDIR
-//       writes OUTDIR/steps.txt and the expected scenes OUTDIR/scene-<n>.png
+//   kazuro_e2e_plan plan two-persons|computer|qualifying|zoomed OUTDIR [SCALE]
+//       writes OUTDIR/steps.txt and the expected scenes OUTDIR/scene-<n>.png, composed with
+//       SCALE device pixels to each scene pixel (1 unless given)
 //   kazuro_e2e_plan compare SHOT.png X Y SCENE.png
 //       exit 0 when the 328 x 346 pixels of SHOT at (X, Y) are exactly SCENE's
 //   kazuro_e2e_plan watch X Y SECONDS SCENE.png
@@ -47,9 +48,9 @@ const QRect kMessageArea(20, 150, 290, 45);
 
 class Planner {
 public:
-    Planner(const CPictureSet& pictures, const std::string& folder, bool resultBox)
+    Planner(const CPictureSet& pictures, const std::string& folder, bool resultBox, int scale)
         : m_pictures(pictures), m_folder(folder), m_steps(folder + "/steps.txt"),
-          m_resultBox(resultBox) {}
+          m_resultBox(resultBox), m_scale(scale) {}
 
     // The match qualifies for the result box: level 4, four rounds, undo and navigation off.
     bool ResultBoxOpens() const { return m_resultBox; }
@@ -66,7 +67,7 @@ public:
 
     // The scene the view composes for the game as it stands, round end included.
     void Expect(const CGame& game) {
-        Surface scene(kSceneWidth, kSceneHeight);
+        Surface scene(kSceneWidth, kSceneHeight, m_scale);
         const CScenePainter painter(m_pictures);
         DrawBackground(scene, m_pictures);
         painter.DrawCells(scene, game);
@@ -92,6 +93,7 @@ private:
     std::string m_folder;
     std::ofstream m_steps;
     bool m_resultBox;
+    int m_scale;
     int m_scenes = 0;
 };
 
@@ -107,9 +109,9 @@ Move RandomMove(const CGame& game, std::mt19937& random) {
 }
 
 // Two persons, one round: a refused drop first (the number returns to its slot), then seeded
-// moves to the full board, with the scene checked now and then and at the end.
-void PlanTwoPersons(Planner& plan) {
-    const unsigned seed = 20261218;
+// moves, up to lastMove of them or to the full board, with the scene checked after every
+// expectEvery-th move and at the end.
+void PlanTwoPersons(Planner& plan, unsigned seed, int lastMove, int expectEvery) {
     CGame game;
     StartMatch(game, kTwoPersons, 1, seed);
     plan.Seed(seed);
@@ -117,11 +119,11 @@ void PlanTwoPersons(Planner& plan) {
     plan.Drag({0, 0, g_tray[0]});
     plan.Expect(game);
     std::mt19937 random(seed);
-    for (int moves = 1; !game.IsBoardFull(); ++moves) {
+    for (int moves = 1; !game.IsBoardFull() && moves <= lastMove; ++moves) {
         const Move move = RandomMove(game, random);
         plan.Drag(move);
         game.PlaceOn(move);
-        if (moves % 4 == 0 || game.IsBoardFull())
+        if (moves % expectEvery == 0 || game.IsBoardFull() || moves == lastMove)
             plan.Expect(game);
     }
 }
@@ -182,15 +184,18 @@ void PlanAgainstTheComputer(Planner& plan, int rounds, bool strong, const Judge&
     std::exit(1);
 }
 
-int Plan(const std::string& scenario, const std::string& folder) {
+int Plan(const std::string& scenario, const std::string& folder, int scale) {
     CPictureSet pictures;
     if (!pictures.Load()) {
         std::fprintf(stderr, "the pictures did not load\n");
         return 1;
     }
-    Planner plan(pictures, folder, scenario == "qualifying");
+    Planner plan(pictures, folder, scenario == "qualifying", scale);
     if (scenario == "two-persons") {
-        PlanTwoPersons(plan);
+        PlanTwoPersons(plan, 20261218, kSquareCount, 4);
+    } else if (scenario == "zoomed") {
+        // A few moves, each scene checked: enough to see every drop land at any scale.
+        PlanTwoPersons(plan, 20261219, 5, 1);
     } else if (scenario == "computer") {
         // The first of two rounds, so that it ends on the next-round message, with the board
         // filled by the computer's number: the newest move of the history is side 1's.
@@ -280,13 +285,13 @@ int main(int argc, char** argv) {
     if (verb != "watch")
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (verb == "plan" && argc == 4)
-        return Plan(argv[2], argv[3]);
+    if (verb == "plan" && (argc == 4 || argc == 5))
+        return Plan(argv[2], argv[3], argc == 5 ? std::atoi(argv[4]) : 1);
     if (verb == "compare" && argc == 6)
         return Compare(argv[2], std::atoi(argv[3]), std::atoi(argv[4]), argv[5]);
     if (verb == "watch" && argc == 6)
         return Watch(std::atoi(argv[2]), std::atoi(argv[3]), std::atof(argv[4]), argv[5]);
-    std::fprintf(stderr, "usage: kazuro_e2e_plan plan SCENARIO OUTDIR | compare SHOT X Y SCENE |"
-                         " watch X Y SECONDS SCENE\n");
+    std::fprintf(stderr, "usage: kazuro_e2e_plan plan SCENARIO OUTDIR [SCALE] |"
+                         " compare SHOT X Y SCENE | watch X Y SECONDS SCENE\n");
     return 2;
 }

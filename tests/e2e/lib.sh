@@ -30,10 +30,11 @@ fail() {
 }
 
 # An X server on a display number that the server itself finds free, so that scripts running
-# side by side never share one.
+# side by side never share one; its screen is 800x600 unless a size is given.
 start_xvfb() {
     local numberfile="$SCRATCH/display"
-    Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$numberfile" >"$SCRATCH/xvfb.log" 2>&1 &
+    rm -f "$numberfile"
+    Xvfb -displayfd 3 -screen 0 "${1:-800x600}x24" -nolisten tcp 3>"$numberfile" >"$SCRATCH/xvfb.log" 2>&1 &
     PIDS+=($!)
     for _ in $(seq 100); do
         if [ -s "$numberfile" ]; then

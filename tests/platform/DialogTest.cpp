@@ -1,10 +1,14 @@
 // Dialogs from templates: controls by id placed in dialog units, their events, and closing.
 #include "Dialog.h"
+#include "CommandTable.h"
+#include "FrameWindow.h"
 #include "MessageBox.h"
+#include "ResourceTable.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QSlider>
 #include <QTest>
@@ -70,19 +74,23 @@ template <typename T> T* Child(QDialog& dialog, const QString& text) {
 
 } // namespace
 
-TEST(Dialog, PlacesControlsInDialogUnitsOfItsFont) {
+// The test box's controls lie where dialog units of a font of this pixel size put them.
+void ExpectPlacedInUnitsOfTheFont(int fontPixels) {
     TestBox box;
     QRect slider, number, radio;
     QSize size;
+    int shownPixels = 0;
     RunWith(box, [&](QDialog& dialog) {
         slider = dialog.findChild<QSlider*>()->geometry();
         number = Child<QLabel>(dialog, "0")->geometry();
         radio = Child<QRadioButton>(dialog, "B")->geometry();
         size = dialog.size();
+        shownPixels = Child<QLabel>(dialog, "0")->font().pixelSize();
         dialog.reject();
     });
+    EXPECT_EQ(shownPixels, fontPixels);
     QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(11);
+    font.setPixelSize(fontPixels);
     const QFontMetrics metrics(font);
     const int baseX = (metrics.horizontalAdvance(
                            QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
@@ -100,6 +108,63 @@ TEST(Dialog, PlacesControlsInDialogUnitsOfItsFont) {
     const auto down = [&](int units) { return static_cast<int>(std::lround(units * baseY / 8.0)); };
     EXPECT_EQ(number, QRect(across(70), down(30), across(26), down(10)));
     EXPECT_EQ(radio, QRect(across(50), down(4), across(40), down(10)));
+}
+
+// 8 points at the classic 96 dots per inch.
+constexpr int kTemplateFontPixels = 11;
+
+TEST(Dialog, PlacesControlsInDialogUnitsOfItsFont) {
+    ExpectPlacedInUnitsOfTheFont(kTemplateFontPixels);
+}
+
+// The main window's zoom, before it is shown: the font and with it the units grow.
+TEST(Dialog, AtTheMainWindowsZoomItsFontAndUnitsGrowByTheZoom) {
+    CommandTable commands;
+    FrameWindow frame(commands);
+    for (int zoom : {2, 3}) {
+        frame.SetZoom(zoom);
+        ExpectPlacedInUnitsOfTheFont(kTemplateFontPixels * zoom);
+    }
+}
+
+// The title box at zoom 2 shows the title picture drawn for twice its size, at twice its size.
+TEST(Dialog, APictureAtTheMainWindowsZoomIsTheSetDrawnForThatSize) {
+    CommandTable commands;
+    FrameWindow frame(commands);
+    frame.SetZoom(2);
+    TestBox title(100);
+    QImage shown;
+    QSize size;
+    RunWith(title, [&](QDialog& dialog) {
+        shown = dialog.findChild<QLabel*>()->pixmap().toImage();
+        size = dialog.size();
+        dialog.reject();
+    });
+    EXPECT_EQ(size, QSize(240, 520));
+    const QImage set = QImage(QString::fromLatin1(PicturePath(206, 2)));
+    EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32),
+              set.convertToFormat(QImage::Format_RGB32));
+}
+
+TEST(MessageBox, ItsTextGrowsWithTheMainWindowsZoom) {
+    const auto shownPoints = [] {
+        qreal points = 0;
+        QTimer::singleShot(0, [&points] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            points =
+                box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->font().pointSizeF();
+            box->accept();
+        });
+        MessageBox("Zoomed", MessageButtons::Ok, MessageIcon::Information);
+        return points;
+    };
+    const qreal natural = shownPoints();
+    CommandTable commands;
+    FrameWindow frame(commands);
+    frame.SetZoom(3);
+    EXPECT_GT(natural, 0);
+    EXPECT_DOUBLE_EQ(shownPoints(), 3 * natural);
 }
 
 TEST(Dialog, RunsInitBeforeShowingAndClosesWithTheButtonsId) {

@@ -145,15 +145,25 @@ TEST(Window, AfterEveryDrawTheFollowerIsCalled) {
     EXPECT_EQ(followed, 1);
 }
 
-TEST(Window, DeliversTheLeftButtonAndMovesInScenePixels) {
+class WindowAtZoom : public ::testing::TestWithParam<int> {};
+
+INSTANTIATE_TEST_SUITE_P(EveryZoom, WindowAtZoom, ::testing::Values(1, 2, 3),
+                         [](const auto& info) { return "Zoom" + std::to_string(info.param); });
+
+// Every widget pixel of a scene pixel's zoom x zoom belongs to that scene pixel; the right button
+// reaches nobody.
+TEST_P(WindowAtZoom, DeliversTheLeftButtonAndMovesInScenePixels) {
+    const int zoom = GetParam();
     Window window(328, 346);
     RecordingClient client;
     window.SetClient(&client);
     QWidget* widget = window.impl().widget;
     widget->show();
-    QTest::mousePress(widget, Qt::LeftButton, {}, QPoint(30, 40));
-    QTest::mouseMove(widget, QPoint(120, 80));
-    QTest::mouseRelease(widget, Qt::LeftButton, {}, QPoint(133, 92));
+    window.SetZoom(zoom);
+    const int last = zoom - 1;
+    QTest::mousePress(widget, Qt::LeftButton, {}, QPoint(zoom * 30, zoom * 40));
+    QTest::mouseMove(widget, QPoint(zoom * 120 + last, zoom * 80 + last / 2));
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, QPoint(zoom * 133 + last, zoom * 92 + last));
     QTest::mousePress(widget, Qt::RightButton, {}, QPoint(5, 5));
     ASSERT_GE(client.calls.size(), 3u);
     EXPECT_EQ(client.calls.front(), "down 30,40");
@@ -171,4 +181,61 @@ TEST(Window, PaintingShowsTheRetainedImageWithoutCallingTheClient) {
     const QImage shown = widget->grab().toImage();
     EXPECT_EQ(QColor(shown.pixel(30, 20)), QColor(255, 223, 0));
     EXPECT_TRUE(client.calls.empty());
+}
+
+TEST(Window, AtZoomTwoTheClientAreaIsTwiceTheSceneWithFourDevicePixelsToEachScenePixel) {
+    Window window(328, 346);
+    window.SetZoom(2);
+    EXPECT_EQ(window.Zoom(), 2);
+    EXPECT_EQ(window.Width(), 328) << "the client area stays 328 scene pixels wide";
+    EXPECT_EQ(window.Height(), 346);
+    EXPECT_EQ(window.impl().widget->size(), QSize(656, 692));
+    const auto surface = window.ClientSurface();
+    EXPECT_EQ(surface->Scale(), 2);
+    EXPECT_EQ(surface->Width(), 328);
+    EXPECT_EQ(surface->DeviceWidth(), 656);
+    EXPECT_EQ(surface->DeviceHeight(), 692);
+}
+
+TEST(Window, ANewZoomAsksTheClientToDrawAgainAtTheNewSize) {
+    Window window(328, 346);
+    RecordingClient client;
+    window.SetClient(&client);
+    window.SetZoom(3);
+    EXPECT_TRUE(client.calls.empty()) << "the drawing runs from the event loop";
+    QApplication::processEvents();
+    EXPECT_EQ(client.calls, (std::vector<std::string>{"draw", "drawn"}));
+    EXPECT_EQ(window.ClientSurface()->DevicePixelAt(3 * 328 - 1, 3 * 346 - 1), kGold);
+    window.SetZoom(3);
+    QApplication::processEvents();
+    EXPECT_EQ(client.calls.size(), 2u) << "the same zoom again changes nothing";
+}
+
+// A window surface in use keeps the scale it was made with; the new zoom waits for its user.
+TEST(Window, AZoomAskedForWhileTheClientDrawsTakesEffectOnceItIsDone) {
+    Window window(328, 346);
+    RecordingClient client;
+    window.SetClient(&client);
+    double scaleWhileDrawing = 0;
+    client.whileDrawing = [&] {
+        window.SetZoom(2);
+        scaleWhileDrawing = window.ClientSurface()->Scale();
+    };
+    window.Invalidate();
+    QApplication::processEvents();
+    EXPECT_EQ(scaleWhileDrawing, 1);
+    EXPECT_EQ(window.Zoom(), 2);
+    QApplication::processEvents();
+    EXPECT_EQ(window.ClientSurface()->Scale(), 2);
+    EXPECT_EQ(client.calls, (std::vector<std::string>{"draw", "drawn", "draw", "drawn"}));
+}
+
+TEST(Window, AfterANewZoomTheWidgetShowsWhatItShowedEnlargedUntilTheClientHasDrawn) {
+    Window window(60, 40);
+    window.ClientSurface()->FillRect(0, 0, 30, 40, kGold, kGold);
+    window.SetZoom(2);
+    const QImage shown = window.impl().widget->grab().toImage();
+    EXPECT_EQ(shown.size(), QSize(120, 80));
+    EXPECT_EQ(QColor(shown.pixel(30, 40)), QColor(255, 223, 0));
+    EXPECT_EQ(QColor(shown.pixel(90, 40)), QColor(Qt::black));
 }

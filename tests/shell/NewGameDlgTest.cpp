@@ -1,6 +1,8 @@
 // The New Game box: how it opens on the settings, and how every control writes them at once.
 #include "CNewGameDlg.h"
 
+#include "CommandTable.h"
+#include "FrameWindow.h"
 #include "MessageBox.h"
 #include "ModalDriver.h"
 
@@ -199,23 +201,33 @@ TEST_F(NewGameDlgTest, BoxCarriesItsCaptionTextsAndGroups) {
     });
 }
 
-TEST_F(NewGameDlgTest, NoTextIsCutOff) {
-    Run([](QDialog& d) {
-        for (QWidget* control : ControlsOf<QWidget>(d)) {
-            const QString text = control->property("text").toString();
-            // A push button's style asks for more width than its text needs.
-            const int needed = qobject_cast<QPushButton*>(control)
-                                   ? control->fontMetrics().horizontalAdvance(text) + 6
-                                   : control->sizeHint().width();
-            if (qobject_cast<QAbstractButton*>(control) || qobject_cast<QLabel*>(control)) {
-                EXPECT_LE(needed, control->width()) << text.toStdString();
-                EXPECT_LE(control->sizeHint().height(), control->height()) << text.toStdString();
-                EXPECT_TRUE(d.rect().contains(control->geometry())) << text.toStdString();
+// The box grows with the main window's zoom, its texts with it.
+TEST_F(NewGameDlgTest, NoTextIsCutOffAtAnyZoom) {
+    CommandTable commands;
+    FrameWindow mainWindow(commands);
+    for (int zoom : {1, 2, 3}) {
+        mainWindow.SetZoom(zoom);
+        Run([zoom](QDialog& d) {
+            for (QWidget* control : ControlsOf<QWidget>(d)) {
+                const QString text = control->property("text").toString();
+                // A push button's style asks for more width than its text needs.
+                const int needed = qobject_cast<QPushButton*>(control)
+                                       ? control->fontMetrics().horizontalAdvance(text) + 6
+                                       : control->sizeHint().width();
+                if (qobject_cast<QAbstractButton*>(control) || qobject_cast<QLabel*>(control)) {
+                    EXPECT_LE(needed, control->width()) << text.toStdString() << " at " << zoom;
+                    EXPECT_LE(control->sizeHint().height(), control->height())
+                        << text.toStdString() << " at " << zoom;
+                    EXPECT_TRUE(d.rect().contains(control->geometry()))
+                        << text.toStdString() << " at " << zoom;
+                }
             }
-        }
-        d.grab().save("screenshots/new-game-dialog.png");
-        Cancel(d);
-    });
+            d.grab().save(
+                zoom == 1 ? QStringLiteral("screenshots/new-game-dialog.png")
+                          : QStringLiteral("screenshots/new-game-dialog-zoom-%1.png").arg(zoom));
+            Cancel(d);
+        });
+    }
 }
 
 TEST_F(NewGameDlgTest, TabOrderFollowsTheTemplate) {

@@ -229,6 +229,10 @@ TEST_F(MainWindow, HasTheMenuWithEveryItemAndMnemonic) {
                                   ">>Off(&0)",
                                   "&View",
                                   ">&Toolbar",
+                                  ">-",
+                                  ">Zoom &In",
+                                  ">Zoom &Out",
+                                  ">&Actual Size",
                                   "&Help",
                                   ">&About Kazuro...",
                                   ">&Introduction..."}));
@@ -304,15 +308,23 @@ TEST_F(MainWindow, TurningSoundOnPlaysNothingAndOffSilencesAtOnce) {
               0);
 }
 
-TEST_F(MainWindow, TheMenuShowsTheUsualKeysOfItsCommands) {
+// The items of a top-level menu that show a key, with the key they show.
+QStringList ShownKeys(QMainWindow& window, int menu) {
     QStringList shown;
-    for (const QString& item : MenuTexts(*window->menuBar()->actions().front()->menu()))
-        for (const QAction* action : window->findChildren<QAction*>())
+    for (const QString& item : MenuTexts(*window.menuBar()->actions().at(menu)->menu()))
+        for (const QAction* action : window.findChildren<QAction*>())
             if (action->text() == item && !action->shortcut().isEmpty())
                 shown << item + u' ' + action->shortcut().toString(QKeySequence::PortableText);
-    EXPECT_EQ(shown, (QStringList{"&New... Ctrl+N", "&Open... Ctrl+O", "&Save Ctrl+S",
-                                  "Save &As... Ctrl+Shift+S", "&Reset F5", "&Undo Ctrl+Z",
-                                  "Re&do Ctrl+Shift+Z", "&Hint H", "E&xit Ctrl+Q"}));
+    return shown;
+}
+
+TEST_F(MainWindow, TheMenuShowsTheUsualKeysOfItsCommands) {
+    EXPECT_EQ(ShownKeys(*window, 0),
+              (QStringList{"&New... Ctrl+N", "&Open... Ctrl+O", "&Save Ctrl+S",
+                           "Save &As... Ctrl+Shift+S", "&Reset F5", "&Undo Ctrl+Z",
+                           "Re&do Ctrl+Shift+Z", "&Hint H", "E&xit Ctrl+Q"}));
+    EXPECT_EQ(ShownKeys(*window, 2),
+              (QStringList{"Zoom &In Ctrl++", "Zoom &Out Ctrl+-", "&Actual Size Ctrl+0"}));
 }
 
 // Answers the next file box with the path, or cancels it when the path is empty; records that

@@ -1,0 +1,46 @@
+// Preferences in an INI-style Qt settings file, opened for one read or one write at a time.
+#include "Preferences.h"
+
+#include <QSettings>
+#include <QString>
+
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+} // namespace
+
+Preferences::Preferences(std::string path) : m_path(std::move(path)) {}
+
+bool Preferences::IsReadable() const {
+    std::error_code error;
+    return fs::is_regular_file(m_path, error) && fs::file_size(m_path, error) <= kMaxFileSize &&
+           !error;
+}
+
+std::optional<int> Preferences::ReadInt(const std::string& key) const {
+    if (!IsReadable())
+        return std::nullopt;
+    const QSettings file(QString::fromStdString(m_path), QSettings::IniFormat);
+    bool whole = false;
+    const int value = file.value(QString::fromStdString(key)).toString().toInt(&whole);
+    if (file.status() != QSettings::NoError || !whole)
+        return std::nullopt;
+    return value;
+}
+
+bool Preferences::WriteInt(const std::string& key, int value) const {
+    std::error_code error;
+    if (fs::exists(fs::symlink_status(m_path, error)) && !IsReadable())
+        return false;
+    if (const fs::path folder = fs::path(m_path).parent_path(); !folder.empty())
+        fs::create_directories(folder, error);
+    if (error)
+        return false;
+    QSettings file(QString::fromStdString(m_path), QSettings::IniFormat);
+    file.setValue(QString::fromStdString(key), value);
+    file.sync();
+    return file.status() == QSettings::NoError;
+}

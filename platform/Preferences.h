@@ -1,0 +1,30 @@
+// The program's desktop preferences: whole numbers by name in a settings file of the desktop's
+// own kind (a Qt settings file), read and written on each call.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+class Preferences {
+public:
+    // No preferences file comes near this size; anything larger is not one.
+    static constexpr std::size_t kMaxFileSize = 64 * 1024;
+
+    explicit Preferences(std::string path);
+
+    // The whole number stored under key ("group/name"); nothing when the file or the key is
+    // missing, the value is no whole number, or the path is no regular file of a likely size.
+    std::optional<int> ReadInt(const std::string& key) const;
+    // Stores the number under key beside the file's other entries, making the file's folder
+    // when needed; the file is replaced in one step. False when it cannot be written, or the
+    // path holds something other than a preferences file (which is then left alone).
+    bool WriteInt(const std::string& key, int value) const;
+
+private:
+    // Reading a FIFO would wait for a writer and a huge file would hold the start: only a
+    // regular file of a likely size is ever opened.
+    bool IsReadable() const;
+
+    std::string m_path;
+};

@@ -1,0 +1,26 @@
+// The program's desktop preferences, beside kazuro.ini in a Qt settings file of their own: the
+// zoom a person chose. kazuro.ini keeps its six settings and nothing else.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+class CDesktopPreferences {
+public:
+    static constexpr const char* kFileName = "kazuro-desktop.conf";
+
+    // The folder is asked each time the file is read or written; without one nothing is kept.
+    explicit CDesktopPreferences(std::function<std::string()> folder = {});
+
+    // The zoom chosen in an earlier run: a whole step, or nothing when none was chosen or the
+    // file holds something else.
+    std::optional<int> Zoom() const;
+    // Keeps the zoom for the next run; false when the file cannot be written.
+    bool SetZoom(int zoom) const;
+
+private:
+    std::string Path() const;
+
+    std::function<std::string()> m_folder;
+};

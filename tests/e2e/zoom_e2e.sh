@@ -1,0 +1,161 @@
+#!/bin/bash
+# The zoom in the real window under a private X server:
+#   - at zoom 2, kept from an earlier run, and on a screen that Qt scales by 2 (QT_SCALE_FACTOR=2),
+#     drags at the doubled coordinates place each number on its square, and the window shows,
+#     pixel for pixel, the scene composed off-screen with two device pixels to each scene pixel;
+#   - Ctrl++, Ctrl+=, Ctrl+- and Ctrl+0 step the zoom, the window keeps exactly the scene below
+#     the menu and the toolbar, the zoom is kept beside kazuro.ini for the next run and
+#     kazuro.ini keeps its six lines;
+#   - the first start on a tall screen takes the largest zoom under half its height.
+# With a folder as third argument the window's pictures are saved there.
+PROGRAM=$1
+PLANNER=$2
+SHOTS=${3:-}
+. "$(dirname "$0")/lib.sh"
+
+plan="$SCRATCH/plan"
+mkdir -p "$plan" "$SCRATCH/home"
+export HOME="$SCRATCH/home"
+"$PLANNER" plan zoomed "$plan" 2 >/dev/null 2>&1 || fail "the match could not be planned"
+seed=$(awk '$1 == "seed" { print $2 }' "$plan/steps.txt")
+settings='anime=5\r\nsound=0\r\nlevel=0\r\nround=1\r\nundo=1\r\nnavi=1\r\n'
+no_pulse
+
+# A game folder $1 with the settings file, and the kept zoom $2 when given.
+game_folder() {
+    mkdir -p "$1"
+    printf "$settings" >"$1/kazuro.ini"
+    [ -n "${2:-}" ] && printf '[view]\nzoom=%s\n' "$2" >"$1/kazuro-desktop.conf"
+    return 0
+}
+
+# The window's geometry, and the screen position of the scene's top-left pixel, for a scene of
+# $1 screen pixels to each scene pixel.
+window_geometry() {
+    eval "$(xdotool getwindowgeometry --shell "$WID")"
+    scene_x=$X
+    scene_y=$((Y + HEIGHT - 346 * $1))
+}
+
+# The window is exactly $1 times the scene wide, and as high as the scene at that zoom and the
+# menu and toolbar above it ($chrome screen pixels, once known).
+expect_window_at() {
+    local n
+    for n in $(seq 50); do
+        window_geometry "$1"
+        [ "$WIDTH" -eq $((328 * $1)) ] && break
+        sleep 0.1
+    done
+    [ "$WIDTH" -eq $((328 * $1)) ] || fail "the window is $WIDTH pixels wide, not $((328 * $1))"
+    local above=$((HEIGHT - 346 * $1))
+    chrome=${chrome:-$above}
+    [ "$above" -eq "$chrome" ] && [ "$chrome" -gt 0 ] ||
+        fail "at zoom $1 the window is $HEIGHT pixels high: $above above the scene, not $chrome"
+    echo "window at $1 screen pixels to each scene pixel: ${WIDTH}x${HEIGHT}"
+}
+
+# Waits until the window shows the scene of file $1 at ($scene_x, $scene_y).
+expect_scene() {
+    local n
+    for n in $(seq 100); do
+        import -window root "$SCRATCH/shot.png"
+        "$PLANNER" compare "$SCRATCH/shot.png" "$scene_x" "$scene_y" "$plan/$1" \
+            >"$SCRATCH/compare.txt" 2>/dev/null &&
+            return 0
+        sleep 0.1
+    done
+    cp "$SCRATCH/shot.png" "/tmp/kazuro-e2e-zoom-$1" 2>/dev/null
+    fail "the window did not show $1: $(cat "$SCRATCH/compare.txt") (its picture: /tmp/kazuro-e2e-zoom-$1)"
+}
+
+# Presses at scene point ($1, $2), moves in steps, and releases at ($3, $4), each scene pixel
+# being $5 x $5 screen pixels.
+drag() {
+    local s=$5 step
+    local from_x=$((scene_x + $1 * s)) from_y=$((scene_y + $2 * s))
+    local to_x=$((scene_x + $3 * s)) to_y=$((scene_y + $4 * s))
+    xdotool mousemove --sync "$from_x" "$from_y"
+    xdotool mousedown 1
+    for step in 1 2 3 4 5 6; do
+        xdotool mousemove --sync $((from_x + (to_x - from_x) * step / 6)) $((from_y + (to_y - from_y) * step / 6))
+        sleep 0.02
+    done
+    xdotool mouseup 1
+}
+
+# Plays the planned moves in a window whose scene pixels are $1 x $1 screen pixels, and saves
+# the window's picture as $2.
+play_planned_moves() {
+    menu_keys alt+g n
+    sleep 0.5
+    [ -n "$SHOTS" ] && import -window root "$SHOTS/$2-new-game.png"
+    xdotool key Return
+    local verb a b c d
+    while read -r verb a b c d; do
+        case "$verb" in
+            drag) drag "$a" "$b" "$c" "$d" "$1" ;;
+            expect) expect_scene "$a" ;;
+        esac
+    done <"$plan/steps.txt"
+    [ -n "$SHOTS" ] && import -window "$WID" "$SHOTS/$2.png"
+    return 0
+}
+
+quit_program() {
+    menu_keys alt+g x
+    wait_program_end
+}
+
+start_xvfb 1600x1200
+
+echo "--- zoom 2, kept from an earlier run"
+chrome=
+game_folder "$SCRATCH/zoom2" 2
+start_program "$SCRATCH/zoom2" --seed "$seed"
+sleep 0.5
+expect_window_at 2
+play_planned_moves 2 zoom-2
+quit_program
+
+echo "--- QT_SCALE_FACTOR=2: zoom 1 on a screen of two device pixels to each desktop pixel"
+chrome=
+game_folder "$SCRATCH/scaled"
+QT_SCALE_FACTOR=2 start_program "$SCRATCH/scaled" --seed "$seed"
+sleep 0.5
+expect_window_at 2
+play_planned_moves 2 scale-factor-2
+quit_program
+[ -f "$SCRATCH/scaled/kazuro-desktop.conf" ] && fail "a zoom was kept though none was chosen"
+
+echo "--- the zoom's keys, and the zoom kept for the next run"
+chrome=
+game_folder "$SCRATCH/keys"
+start_program "$SCRATCH/keys"
+sleep 0.5
+expect_window_at 1
+for step in "ctrl+plus 2" "ctrl+equal 3" "ctrl+minus 2" "ctrl+0 1" "ctrl+plus 2"; do
+    read -r key zoom <<<"$step"
+    menu_keys "$key"
+    expect_window_at "$zoom"
+done
+[ -n "$SHOTS" ] && import -window "$WID" "$SHOTS/keys-zoom-2.png"
+quit_program
+grep -qx 'zoom=2' "$SCRATCH/keys/kazuro-desktop.conf" ||
+    fail "the preferences hold: $(cat "$SCRATCH/keys/kazuro-desktop.conf")"
+expected=$(printf "$settings" | od -c)
+actual=$(od -c <"$SCRATCH/keys/kazuro.ini")
+[ "$expected" = "$actual" ] || fail "kazuro.ini holds: $actual"
+start_program "$SCRATCH/keys"
+sleep 0.5
+expect_window_at 2
+quit_program
+
+echo "--- the first start on a screen 1600 pixels high"
+chrome=
+start_xvfb 2560x1600
+game_folder "$SCRATCH/tall"
+start_program "$SCRATCH/tall"
+sleep 0.5
+expect_window_at 2
+quit_program
+echo "PASS"

@@ -1,0 +1,91 @@
+// The desktop preferences file: numbers by name read back as written, other entries kept, and
+// nothing but a regular file of a likely size ever read or replaced.
+#include "Preferences.h"
+
+#include "FileText.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class PreferencesTest : public ::testing::Test {
+protected:
+    std::string Path(const std::string& name = "kazuro-desktop.conf") const {
+        return (fs::path(folder.path().toStdString()) / name).string();
+    }
+    QTemporaryDir folder;
+};
+
+TEST_F(PreferencesTest, AMissingFileHoldsNothing) {
+    EXPECT_EQ(Preferences(Path()).ReadInt("view/zoom"), std::nullopt);
+    EXPECT_FALSE(fs::exists(Path())) << "reading makes no file";
+}
+
+TEST_F(PreferencesTest, ANumberWrittenIsReadBackAndTheOtherEntriesStay) {
+    std::ofstream(Path()) << "[window]\nplace=left\n";
+    const Preferences preferences(Path());
+    EXPECT_TRUE(preferences.WriteInt("view/zoom", 3));
+    EXPECT_EQ(preferences.ReadInt("view/zoom"), 3);
+    EXPECT_TRUE(preferences.WriteInt("view/zoom", 2));
+    EXPECT_EQ(Preferences(Path()).ReadInt("view/zoom"), 2);
+    const std::string text = FileText(Path());
+    EXPECT_NE(text.find("place=left"), std::string::npos) << text;
+    EXPECT_NE(text.find("[view]\nzoom=2"), std::string::npos) << text;
+}
+
+TEST_F(PreferencesTest, WritingMakesTheFilesFolder) {
+    const std::string path = Path("new/folder/kazuro-desktop.conf");
+    EXPECT_TRUE(Preferences(path).WriteInt("view/zoom", 2));
+    EXPECT_EQ(Preferences(path).ReadInt("view/zoom"), 2);
+}
+
+TEST_F(PreferencesTest, AValueThatIsNoWholeNumberIsNothing) {
+    for (const char* value : {"two", "2.5", "", "99999999999"}) {
+        std::ofstream(Path()) << "[view]\nzoom=" << value << "\n";
+        EXPECT_EQ(Preferences(Path()).ReadInt("view/zoom"), std::nullopt) << value;
+    }
+}
+
+TEST_F(PreferencesTest, AFileOfAnUnlikelySizeIsNeitherReadNorReplaced) {
+    {
+        std::ofstream big(Path());
+        big << "[view]\nzoom=2\n" << std::string(Preferences::kMaxFileSize, '#') << "\n";
+    }
+    const auto size = fs::file_size(Path());
+    EXPECT_EQ(Preferences(Path()).ReadInt("view/zoom"), std::nullopt);
+    EXPECT_FALSE(Preferences(Path()).WriteInt("view/zoom", 3));
+    EXPECT_EQ(fs::file_size(Path()), size);
+}
+
+// A FIFO would hold the program until something wrote into it.
+TEST_F(PreferencesTest, AFifoInItsPlaceIsNeitherReadNorReplacedAndNothingWaits) {
+    ASSERT_EQ(mkfifo(Path().c_str(), 0600), 0);
+    EXPECT_EQ(Preferences(Path()).ReadInt("view/zoom"), std::nullopt);
+    EXPECT_FALSE(Preferences(Path()).WriteInt("view/zoom", 2));
+    EXPECT_TRUE(fs::is_fifo(Path()));
+}
+
+TEST_F(PreferencesTest, AFolderThatCannotBeMadeFailsTheWrite) {
+    std::ofstream(Path("plain-file")) << "not a folder";
+    EXPECT_FALSE(Preferences(Path("plain-file/kazuro-desktop.conf")).WriteInt("view/zoom", 2));
+}
+
+TEST_F(PreferencesTest, ALinkedFileStaysLinkedAndItsTargetIsWritten) {
+    std::ofstream(Path("target.conf")) << "[view]\nzoom=1\n";
+    fs::create_symlink(Path("target.conf"), Path());
+    EXPECT_TRUE(Preferences(Path()).WriteInt("view/zoom", 3));
+    EXPECT_TRUE(fs::is_symlink(Path()));
+    EXPECT_EQ(Preferences(Path("target.conf")).ReadInt("view/zoom"), 3);
+}
+
+} // namespace
