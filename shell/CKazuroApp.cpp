@@ -74,6 +74,10 @@ bool CKazuroApp::InitInstance() {
         return false;
     }
     m_pMainFrame->Show();
+    // A match named on the command line takes the board once the window shows, so that a
+    // refusal's message stands over the window.
+    if (!m_startup.matchFile.empty())
+        m_pMainFrame->View().OpenMatchFile(m_startup.matchFile);
     return true;
 }
 

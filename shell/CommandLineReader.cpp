@@ -1,4 +1,5 @@
-// The program's options: help, version and the seed of the deals; anything else is refused.
+// The program's options: help, version, the seed of the deals and a saved match to open;
+// anything else is refused.
 #include "CommandLineReader.h"
 
 #include <cassert>
@@ -8,12 +9,14 @@ namespace {
 
 constexpr const char* kProgram = "kazuro";
 constexpr const char* kHelp =
-    "Usage: kazuro [OPTION]...\n"
-    "Play Kazuro, the board game of numbers placed between their neighbours.\n"
+    "Usage: kazuro [OPTION]... [FILE]\n"
+    "Play Kazuro, the board game of numbers placed between their neighbours; with FILE, go on\n"
+    "with the match saved in it.\n"
     "\n"
     "  --seed N     deal the rounds from seed N, a whole number from 0 to 4294967295\n"
     "  --help       show this help and exit\n"
     "  --version    show the version and exit\n"
+    "  --           take what follows as a FILE, even when it starts with '-'\n"
     "\n"
     "Qt's own options, such as -platform NAME and -display DISPLAY, work as well.\n";
 
@@ -36,13 +39,18 @@ CommandLineReader::CommandLineReader(std::vector<std::string> args) : m_args(std
 CommandLineRequest CommandLineReader::Read() {
     CommandLineRequest request;
     m_next = 0;
+    m_operandsOnly = false;
     while (m_next < m_args.size() && request.action == CommandLineRequest::Action::Run)
         ReadArgument(m_args[m_next++], request);
     return request;
 }
 
 void CommandLineReader::ReadArgument(const std::string& argument, CommandLineRequest& request) {
-    if (argument.size() > 2 && argument.starts_with("--")) {
+    if (m_operandsOnly) {
+        ReadOperand(argument, request);
+    } else if (argument == "--") {
+        m_operandsOnly = true;
+    } else if (argument.size() > 2 && argument.starts_with("--")) {
         const std::size_t equals = argument.find('=');
         Option option{argument.substr(2, equals - 2), "", equals != std::string::npos};
         if (option.hasValue)
@@ -81,7 +89,9 @@ void CommandLineReader::ReadSeed(Option option, CommandLineRequest& request) {
 }
 
 void CommandLineReader::ReadOperand(const std::string& argument, CommandLineRequest& request) {
-    Refuse(request, "unexpected argument '" + argument + "'");
+    if (!request.options.matchFile.empty())
+        return Refuse(request, "unexpected argument '" + argument + "': one match at a time");
+    request.options.matchFile = argument;
 }
 
 bool CommandLineReader::TakeValue(Option& option) {

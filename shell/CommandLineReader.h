@@ -44,7 +44,7 @@ private:
     void ReadArgument(const std::string& argument, CommandLineRequest& request);
     void ReadOption(Option option, CommandLineRequest& request);
     void ReadSeed(Option option, CommandLineRequest& request);
-    // A name without a dash; none is taken yet.
+    // A name without a dash, or any after "--": the saved match to open, of which there is one.
     static void ReadOperand(const std::string& argument, CommandLineRequest& request);
     // Takes the option's value from the next argument when it was not joined with '='.
     bool TakeValue(Option& option);
@@ -52,4 +52,6 @@ private:
 
     std::vector<std::string> m_args;
     std::size_t m_next = 0;
+    // After "--" every argument is a file.
+    bool m_operandsOnly = false;
 };

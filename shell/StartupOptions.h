@@ -3,8 +3,11 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 struct StartupOptions {
     // The seed the deals start from; without one they follow the clock.
     std::optional<std::uint32_t> seed;
+    // A saved match to open once the window shows; empty for none.
+    std::string matchFile;
 };

@@ -1,6 +1,7 @@
 #!/bin/bash
 # A match saved, the program quit and started again, and the match opened: the window shows
-# the same scene, Save As writes the same file again, and kazuro-engine replays it.
+# the same scene, Save As writes the same file again, and kazuro-engine replays it; started with
+# the file on its command line, the program shows the match at once.
 # The deal is seed 2's, whose first row has squares that accept numbers.
 PROGRAM=$1
 ENGINE=$2
@@ -45,6 +46,13 @@ cmp -s "$saved" "$again" || fail "the opened match saves differently: $(diff "$s
 "$ENGINE" <"$saved" | grep '^?' && fail "the engine refused a line of the saved match"
 engine_show "$saved" | grep -q '^= round 1 rounds 2 level 1 player 0$' ||
     fail "the engine shows: $(engine_show "$saved")"
+keys ctrl+q
+wait_program_end
+
+start_program "$folder" "$saved"
+settled_shot given
+[ "$(differing_pixels before given)" -eq 0 ] ||
+    fail "the match given on the command line looks different in $(differing_pixels before given) pixels"
 keys ctrl+q
 wait_program_end
 echo "PASS"

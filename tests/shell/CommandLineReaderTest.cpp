@@ -1,4 +1,5 @@
-// The program's command line: the seed, help and version, and the refusals with their exit code.
+// The program's command line: the seed, a saved match, help and version, and the refusals with
+// their exit code.
 #include "CommandLineReader.h"
 
 #include <gtest/gtest.h>
@@ -88,7 +89,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"unknown option after a good one",
                     {"--seed", "3", "--fast"},
                     "unknown option '--fast'"},
-        RefusalCase{"a file name", {"match.kzr"}, "unexpected argument 'match.kzr'"},
+        RefusalCase{"two files",
+                    {"one.kazuro", "two.kazuro"},
+                    "unexpected argument 'two.kazuro': one match at a time"},
         RefusalCase{"seed without its number", {"--seed"}, "option '--seed' needs a number"},
         RefusalCase{"negative seed", {"--seed", "-1"}, kSeedRange + "'-1'"},
         RefusalCase{"seed with a plus sign", {"--seed", "+5"}, kSeedRange + "'+5'"},
@@ -99,12 +102,37 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"version with a value", {"--version=1"}, "option '--version' takes no value"}),
     NameOf<RefusalCase>);
 
+struct FileCase {
+    std::string name;
+    std::vector<std::string> args;
+    std::string file;
+};
+
+class FileArgument : public testing::TestWithParam<FileCase> {};
+
+TEST_P(FileArgument, ARunKeepsTheMatchFileItWasGiven) {
+    const CommandLineRequest request = Read(GetParam().args);
+    EXPECT_EQ(request.action, Action::Run);
+    EXPECT_EQ(request.options.matchFile, GetParam().file);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, FileArgument,
+    testing::Values(FileCase{"none", {"--seed", "4"}, ""},
+                    FileCase{"a file", {"match.kazuro"}, "match.kazuro"},
+                    FileCase{"a file after the seed", {"--seed", "4", "m.kazuro"}, "m.kazuro"},
+                    FileCase{"a file before the seed", {"m.kazuro", "--seed=4"}, "m.kazuro"},
+                    FileCase{"a dash alone is a file", {"-"}, "-"},
+                    FileCase{
+                        "a file that starts with dashes after --", {"--", "--help"}, "--help"}),
+    NameOf<FileCase>);
+
 TEST(CommandLine, HelpNamesEveryOptionAndEndsWell) {
     const Answered answered = Answer(Read({"--help"}));
     EXPECT_EQ(answered.code, 0);
     EXPECT_EQ(answered.err, "");
-    EXPECT_TRUE(answered.out.starts_with("Usage: kazuro [OPTION]...\n"));
-    for (const char* option : {"--seed N", "--help", "--version", "-platform"})
+    EXPECT_TRUE(answered.out.starts_with("Usage: kazuro [OPTION]... [FILE]\n"));
+    for (const char* option : {"--seed N", "--help", "--version", "--  ", "-platform"})
         EXPECT_NE(answered.out.find(option), std::string::npos) << option;
 }
 

@@ -46,7 +46,7 @@ struct RecordedRun {
     std::unique_ptr<CKazuroApp> app;
 
     explicit RecordedRun(const std::string& settings = {}, int toolbarId = 128,
-                         const std::string& stateFolder = {}) {
+                         const std::string& stateFolder = {}, StartupOptions startup = {}) {
         if (!settings.empty())
             std::ofstream(Path(), std::ios::binary) << settings;
         AppServices services;
@@ -62,7 +62,7 @@ struct RecordedRun {
         services.toolbarId = toolbarId;
         if (!stateFolder.empty())
             services.stateFolder = [stateFolder] { return stateFolder; };
-        app = std::make_unique<CKazuroApp>(std::move(services));
+        app = std::make_unique<CKazuroApp>(std::move(services), std::move(startup));
     }
 
     std::string Path() const { return folder.path().toStdString() + "/kazuro.ini"; }
@@ -408,6 +408,35 @@ TEST_F(MainWindow, AFileThatHoldsNoMatchIsRefusedInAMessageThatNamesTheLine) {
                          "\" cannot be opened:\nline 3: place: refused.\nThe match on the board "
                          "is as it was.");
     EXPECT_EQ(run.app->MainFrame()->View().Game().Rounds(), 2) << "the match on the board stays";
+}
+
+TEST(Startup, AMatchNamedOnTheCommandLineIsOnTheBoardOnceTheWindowShows) {
+    QTemporaryDir folder;
+    const std::string path = folder.path().toStdString() + "/given.kazuro";
+    std::ofstream(path) << "# kazuro match 1\nnew_match 3 2 10 3 17 8 25 1 12 20 5\n"
+                           "place 1 0 9\n";
+    RecordedRun run({}, 128, {}, StartupOptions{std::nullopt, path});
+    ASSERT_TRUE(run.app->InitInstance());
+    const CGame& game = run.app->MainFrame()->View().Game();
+    EXPECT_EQ(game.Level(), 3);
+    EXPECT_EQ(game.Rounds(), 2);
+    EXPECT_EQ(game.Cell(1, 0)->m_number, 9);
+}
+
+TEST(Startup, AMatchOnTheCommandLineThatCannotBeOpenedIsRefusedOverTheWindow) {
+    QTemporaryDir folder;
+    const std::string path = folder.path().toStdString() + "/missing.kazuro";
+    RecordedRun run({}, 128, {}, StartupOptions{std::nullopt, path});
+    QString shown;
+    bool overTheWindow = false;
+    QTimer::singleShot(10, [&] { overTheWindow = ShownMainWindow() != nullptr; });
+    AnswerMessageBox(&shown);
+    ASSERT_TRUE(run.app->InitInstance());
+    EXPECT_TRUE(shown.startsWith("Kazuro|The match in \"" + QString::fromStdString(path) +
+                                 "\" cannot be opened"))
+        << shown.toStdString();
+    EXPECT_TRUE(overTheWindow);
+    EXPECT_FALSE(run.app->MainFrame()->View().Game().IsMatchRunning());
 }
 
 TEST(Shutdown, KeepsTheMatchTheWindowClosesOnAndTheNextStartContinuesIt) {
