@@ -1,8 +1,14 @@
 // The application object on QApplication: one per run, with the program's title.
 #include "Application.h"
 
+#include "qt/UiFonts.h"
+#include "qt/UiResource.h"
+
 #include <QApplication>
 #include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 struct Application::Impl {
     Impl(int& argc, char** argv) : argc(argc), argv(argv), app(argc, argv) {}
@@ -10,6 +16,8 @@ struct Application::Impl {
     int& argc;
     char** argv;
     QApplication app;
+    // The texts of Qt's own boxes (message-box buttons, the file boxes) in the program's language.
+    QTranslator qtTexts;
 };
 
 Application::Application(int& argc, char** argv, const std::string& title)
@@ -19,11 +27,14 @@ Application::Application(int& argc, char** argv, const std::string& title)
     QApplication::setApplicationDisplayName(QString());
     // Desktops match the running window to the installed kazuro.desktop and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("kazuro"));
-    // DejaVu Sans has no Japanese; the settings-save warning takes its glyphs from the fallback.
     QFont font;
-    font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Droid Sans Fallback")});
+    font.setFamilies(UiFontFamilies());
     font.setPointSize(9);
     QApplication::setFont(font);
+    if (UiLanguage() != u"en" &&
+        m_impl->qtTexts.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&m_impl->qtTexts);
 }
 
 Application::~Application() = default;

@@ -6,6 +6,7 @@
 #include "qt/DialogTemplate.h"
 #include "qt/ModalOwner.h"
 #include "qt/PictureImpl.h"
+#include "qt/UiFonts.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -39,7 +40,8 @@ struct DialogUnits {
 // The template's point size at the classic 96 dots per inch, times the zoom boxes are shown at;
 // the program's own face stands in for the face the template names.
 QFont DialogFont(const DialogTemplate& dialogTemplate, int zoom) {
-    QFont font(QStringLiteral("DejaVu Sans"));
+    QFont font;
+    font.setFamilies(UiFontFamilies());
     font.setPixelSize((dialogTemplate.fontPoints * 96 + 36) / 72 * zoom);
     return font;
 }

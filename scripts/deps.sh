@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           qt6-base-dev qt6-multimedia-dev libgl-dev fonts-dejavu-core fonts-dejavu-extra
-          fonts-droid-fallback xdg-utils)
+          fonts-droid-fallback qt6-translations-l10n xdg-utils)
 case "${1:-}" in
     test) packages+=(xvfb xauth xdotool xclip imagemagick x11-apps pulseaudio pulseaudio-utils sox
                      man-db appstream desktop-file-utils dpkg-dev debootstrap clang-format

@@ -1,9 +1,11 @@
 // Grades a margin in steps of 20 points with plus signs for each 4, and picks its password.
 #include "ResultGrade.h"
 
+#include "StringIds.h"
+#include "StringTable.h"
+
 #include <algorithm>
 #include <cassert>
-#include <cstdio>
 
 namespace {
 
@@ -42,10 +44,7 @@ std::string PasswordFor(int margin) {
 
 std::string ResultText(int playerTotal, int computerTotal) {
     const int margin = playerTotal - computerTotal;
-    const std::string rank = RankFor(margin);
-    const std::string password = PasswordFor(margin);
-    char text[128];
-    std::snprintf(text, sizeof text, "SCORE : %d - %d = %d\n\nRANK : %s\n\nPASSWORD : %s",
-                  playerTotal, computerTotal, margin, rank.c_str(), password.c_str());
-    return text;
+    return FormatString(IDS_RESULT_TEXT,
+                        {std::to_string(playerTotal), std::to_string(computerTotal),
+                         std::to_string(margin), RankFor(margin), PasswordFor(margin)});
 }

@@ -35,9 +35,9 @@ QStringList SplitWords(const QString& line) {
 
 } // namespace
 
+// The default locale is the user's, unless a test has set another.
 QString UiLanguage() {
-    return QLocale::system().language() == QLocale::Japanese ? QStringLiteral("ja")
-                                                             : QStringLiteral("en");
+    return QLocale().language() == QLocale::Japanese ? QStringLiteral("ja") : QStringLiteral("en");
 }
 
 std::optional<std::vector<QStringList>> ReadUiResource(const QString& name) {
@@ -75,8 +75,12 @@ std::map<int, QString> StringTable(const QString& language) {
 }
 
 QString StringResource(int id) {
-    // The table is read once; the language does not change while the program runs.
-    static const std::map<int, QString> table = StringTable(UiLanguage());
-    const auto found = table.find(id);
-    return found == table.end() ? QString() : found->second;
+    // Each language's table is read once.
+    static std::map<QString, std::map<int, QString>> tables;
+    const QString language = UiLanguage();
+    auto table = tables.find(language);
+    if (table == tables.end())
+        table = tables.emplace(language, StringTable(language)).first;
+    const auto found = table->second.find(id);
+    return found == table->second.end() ? QString() : found->second;
 }

@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-// The language of the user-interface texts, from the user's locale: "ja" for Japanese, else
-// "en".
+// The language of the user-interface texts, from the locale (the user's, unless the program
+// sets another): "ja" for Japanese, else "en".
 QString UiLanguage();
 
 // The lines of the user-interface table <name> split into words; a word in double quotes may

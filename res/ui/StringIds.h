@@ -21,6 +21,8 @@ inline constexpr int IDS_MATCH_FILE_LINE = 1109;
 inline constexpr int IDS_MATCH_NOT_SAVED = 1110;
 inline constexpr int IDS_MATCH_NOT_KEPT = 1111;
 inline constexpr int IDS_NO_STATE_FOLDER = 1112;
+// The result box: both totals, their difference, the rank and the password.
+inline constexpr int IDS_RESULT_TEXT = 1113;
 
 // The texts drawn in the scene, which keep their English words in every language.
 inline constexpr int IDS_SIDE_PLAYER = 1201;

@@ -22,7 +22,7 @@ expect() {
 (
     unset DISPLAY
     export QT_QPA_PLATFORM=xcb
-    expect 0 "Usage: kazuro [OPTION]..." "" --help
+    expect 0 "Usage: kazuro [OPTION]... [FILE]" "" --help
     expect 0 "kazuro $VERSION" "" --version
 ) || exit 1
 [ -s "$SCRATCH/err" ] && fail "kazuro --version said: $(cat "$SCRATCH/err")"
@@ -33,10 +33,10 @@ export QT_QPA_PLATFORM=xcb
 # argument the program reads.
 expect 0 "kazuro $VERSION" "" -display "$DISPLAY" --version
 expect 0 "kazuro $VERSION" "" -platform offscreen --version
-expect 0 "Usage: kazuro [OPTION]..." "" --help -display "$DISPLAY"
+expect 0 "Usage: kazuro [OPTION]... [FILE]" "" --help -display "$DISPLAY"
 expect 2 "" "kazuro: unknown option '--bogus'" -platform offscreen --bogus
 expect 2 "" "kazuro: unknown option '-x'" -x
-expect 2 "" "kazuro: unexpected argument 'match.kzr'" match.kzr
+expect 2 "" "kazuro: unexpected argument 'two.kazuro': one match at a time" one.kazuro two.kazuro
 expect 2 "" "kazuro: option '--seed' needs a number" --seed
 expect 2 "" "kazuro: option '--seed' takes a whole number from 0 to 4294967295, not '4294967296'" \
     --seed 4294967296

@@ -54,4 +54,41 @@ TEST(StringTable, FillsEachPlaceOnceAndLeavesMarkersInsideTheFilledTexts) {
     EXPECT_EQ(FormatString(IDS_MATCH_FILE_LINE, {"3"}), "line 3: %2") << "a place left unfilled";
 }
 
+// Where a line of a menu or dialog table holds its text: translations change those alone.
+int TextPlace(const QStringList& words) {
+    if (words[0] == u"popup")
+        return 1;
+    if (words[0] == u"item")
+        return 2;
+    if (words[0] == u"dialog")
+        return 5;
+    if (words[0] == u"font")
+        return 2;
+    if (words[0] == u"picture" || words[0] == u"slider")
+        return -1;
+    return 6;
+}
+
+TEST(Translations, EveryTranslatedTableHasTheEnglishOnesShapeWithItsOwnTexts) {
+    for (const char* table : {"menu128.txt", "dialog200.txt"}) {
+        const auto english = ReadUiResource(QString::fromLatin1(table), QStringLiteral("en"));
+        const auto japanese = ReadUiResource(QString::fromLatin1(table), QStringLiteral("ja"));
+        ASSERT_TRUE(english && japanese) << table;
+        ASSERT_EQ(english->size(), japanese->size()) << table;
+        int translated = 0;
+        for (std::size_t line = 0; line < english->size(); ++line) {
+            const QStringList& en = (*english)[line];
+            const QStringList& ja = (*japanese)[line];
+            ASSERT_EQ(en.size(), ja.size()) << table << " line " << line;
+            for (int word = 0; word < en.size(); ++word) {
+                if (word == TextPlace(en))
+                    translated += en[word] != ja[word];
+                else
+                    EXPECT_EQ(en[word], ja[word]) << table << " line " << line;
+            }
+        }
+        EXPECT_GT(translated, 5) << table;
+    }
+}
+
 } // namespace
