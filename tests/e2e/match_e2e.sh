@@ -10,6 +10,8 @@ PROGRAM=$1
 PLANNER=$2
 MATCH=$3
 . "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/plan_lib.sh"
+E2E_NAME=$MATCH
 
 plan="$SCRATCH/plan"
 game="$SCRATCH/game"
@@ -34,31 +36,7 @@ eval "$(xdotool getwindowgeometry --shell "$WID")"
 scene_x=$X
 scene_y=$((Y + HEIGHT - 346))
 
-# Waits until the window shows the scene of file $1, or fails after a while.
-expect_scene() {
-    local n
-    for n in $(seq 100); do
-        import -window root "$SCRATCH/shot.png"
-        "$PLANNER" compare "$SCRATCH/shot.png" "$scene_x" "$scene_y" "$plan/$1" >"$SCRATCH/compare.txt" &&
-            return 0
-        sleep 0.1
-    done
-    cp "$SCRATCH/shot.png" "/tmp/kazuro-e2e-$MATCH-$1" 2>/dev/null
-    fail "the window did not show $1: $(cat "$SCRATCH/compare.txt") (its picture: /tmp/kazuro-e2e-$MATCH-$1)"
-}
 
-# Presses at scene point ($1, $2), moves in steps a hand might make, and releases at ($3, $4).
-drag() {
-    local from_x=$((scene_x + $1)) from_y=$((scene_y + $2)) to_x=$((scene_x + $3)) to_y=$((scene_y + $4))
-    local step
-    xdotool mousemove --sync "$from_x" "$from_y"
-    xdotool mousedown 1
-    for step in 1 2 3 4 5 6; do
-        xdotool mousemove --sync $((from_x + (to_x - from_x) * step / 6)) $((from_y + (to_y - from_y) * step / 6))
-        sleep 0.02
-    done
-    xdotool mouseup 1
-}
 
 # The result box's text, selected and copied from the box as a person would.
 read_result_box() {

@@ -12,6 +12,8 @@ PROGRAM=$1
 PLANNER=$2
 SHOTS=${3:-}
 . "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/plan_lib.sh"
+E2E_NAME=zoom
 
 plan="$SCRATCH/plan"
 mkdir -p "$plan" "$SCRATCH/home"
@@ -54,34 +56,7 @@ expect_window_at() {
     echo "window at $1 screen pixels to each scene pixel: ${WIDTH}x${HEIGHT}"
 }
 
-# Waits until the window shows the scene of file $1 at ($scene_x, $scene_y).
-expect_scene() {
-    local n
-    for n in $(seq 100); do
-        import -window root "$SCRATCH/shot.png"
-        "$PLANNER" compare "$SCRATCH/shot.png" "$scene_x" "$scene_y" "$plan/$1" \
-            >"$SCRATCH/compare.txt" 2>/dev/null &&
-            return 0
-        sleep 0.1
-    done
-    cp "$SCRATCH/shot.png" "/tmp/kazuro-e2e-zoom-$1" 2>/dev/null
-    fail "the window did not show $1: $(cat "$SCRATCH/compare.txt") (its picture: /tmp/kazuro-e2e-zoom-$1)"
-}
 
-# Presses at scene point ($1, $2), moves in steps, and releases at ($3, $4), each scene pixel
-# being $5 x $5 screen pixels.
-drag() {
-    local s=$5 step
-    local from_x=$((scene_x + $1 * s)) from_y=$((scene_y + $2 * s))
-    local to_x=$((scene_x + $3 * s)) to_y=$((scene_y + $4 * s))
-    xdotool mousemove --sync "$from_x" "$from_y"
-    xdotool mousedown 1
-    for step in 1 2 3 4 5 6; do
-        xdotool mousemove --sync $((from_x + (to_x - from_x) * step / 6)) $((from_y + (to_y - from_y) * step / 6))
-        sleep 0.02
-    done
-    xdotool mouseup 1
-}
 
 # Plays the planned moves in a window whose scene pixels are $1 x $1 screen pixels, and saves
 # the window's picture as $2.
