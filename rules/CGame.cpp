@@ -197,7 +197,7 @@ bool CGame::CanUndo() const {
     if (!m_history)
         return false;
     // Against the computer the person's move and the computer's reply go back together.
-    return m_level == 0 || m_history->older != nullptr;
+    return m_level == kTwoPersons || m_history->older != nullptr;
 }
 
 HistoryEntry CGame::TakeBack() {
@@ -220,7 +220,7 @@ bool CGame::Undo() {
     }
     HistoryEntry last = TakeBack();
     KeepForRedo(last, false);
-    if (m_level != 0 && last.player != 0) {
+    if (m_level != kTwoPersons && last.player != 0) {
         last = TakeBack();
         KeepForRedo(last, true);
     }

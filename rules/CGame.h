@@ -41,7 +41,7 @@ public:
     std::vector<Move> LegalMoves() const;
     bool IsMatchRunning() const { return m_round != 0; }
     bool IsMatchOver() const { return m_round >= m_rounds; }
-    bool IsComputerTurn() const { return m_level != 0 && m_player != 0; }
+    bool IsComputerTurn() const { return m_level != kTwoPersons && m_player != 0; }
     bool PlayerLeads(int& total0, int& total1) const;
 
     // The board.

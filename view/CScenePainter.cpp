@@ -241,7 +241,7 @@ void CScenePainter::DrawResultPictures(Surface& surface, const CGame& game, int 
     const Picture& winner = m_pictures.Win();
     const Picture& loser = m_pictures.Lose();
     const bool side0Won = total0 > total1;
-    if (game.Level() != 0) {
+    if (game.Level() != kTwoPersons) {
         // Against the computer one scroll tells the person's result.
         drawScroll(side0Won ? winner : loser, kCentreScrollLeft, dropTop, SideLabel(game, 0));
         return;

@@ -1,10 +1,12 @@
 // The ids of the string-table entries the program reads besides its commands' prompts.
 #pragma once
 
+#include "ResourceIds.h"
+
 // The application's title, which captions every message box.
 inline constexpr int IDS_APP_TITLE = 57344;
 // The document template's description; its first part is the main window's caption.
-inline constexpr int IDS_MAIN_DOCUMENT = 128;
+inline constexpr int IDS_MAIN_DOCUMENT = kMainResource;
 inline constexpr int IDS_FAILED_TO_CREATE_DOC = 61700;
 
 inline constexpr int IDS_INTRODUCTION_QUESTION = 1101;
