@@ -137,7 +137,7 @@ TEST_F(NewGameCommandTest, AGivenSeedDealsTheSameMatchesOnEveryRun) {
     std::vector<std::vector<int>> runs[2];
     for (auto& deals : runs) {
         EndProgram();
-        StartProgram(StartupOptions{12345u});
+        StartProgram(StartupOptions{12345u, {}});
         for (int match = 0; match < 2; ++match) {
             NewGame([](QDialog& d) { Click(ButtonWithText(d, "OK")); });
             deals.push_back(Deal(view->Game()));
