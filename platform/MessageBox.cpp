@@ -35,6 +35,6 @@ int MessageBox(const std::string& text, MessageButtons buttons, MessageIcon icon
     QFont font = box.font();
     font.setPointSizeF(font.pointSizeF() * BoxZoom());
     box.setFont(font);
-    OfferOnlyCloseOnBox(box);
+    KeepBoxShown(box);
     return box.exec() == QMessageBox::Ok ? IDOK : IDCANCEL;
 }

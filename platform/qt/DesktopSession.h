@@ -14,7 +14,7 @@ bool PointerStaysWithPressedWindow();
 // panels nor a title bar the compositor draws are known, so a tenth of the height is kept for
 // them; on X11 the work area and the window's frame tell it all.
 int UnseenDesktopHeight(int screenHeight);
-// A modal box offers only what works for it: moving and closing. Openbox draws a minimise
-// button on a modal dialog whatever its hints say, and minimising it hides the whole program;
-// it leaves that button off a utility window, so the box is declared one as well.
-void OfferOnlyCloseOnBox(QWidget& box);
+// A modal box is never left minimised. Qt asks for neither a minimise nor a maximise button on
+// it, but some window managers (openbox) draw them whatever a window's hints and type say, and
+// minimising a modal box there hides the whole program with it; the box comes back at once.
+void KeepBoxShown(QWidget& box);

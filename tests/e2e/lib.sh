@@ -92,9 +92,33 @@ screen_shot() {
 clipboard_text() {
     xclip -o -selection clipboard 2>/dev/null
 }
+# Presses at screen point ($1, $2), moves there to ($3, $4) in $5 steps (6 unless given) as a
+# hand might, and releases.
+pointer_drag() {
+    local steps=${5:-6} step
+    pointer_to "$1" "$2"
+    pointer_down
+    for step in $(seq "$steps"); do
+        pointer_to $(($1 + ($3 - $1) * step / steps)) $(($2 + ($4 - $2) * step / steps))
+        sleep 0.02
+    done
+    pointer_up
+}
+
+# Sets X, Y, WIDTH and HEIGHT to the client area of window $1 on the screen. xwininfo tells the
+# place a window manager's frame moved it to, where xdotool counts the frame twice.
+client_geometry() {
+    local info
+    info=$(xwininfo -id "$1") || return 1
+    X=$(awk '/Absolute upper-left X/ { print $NF }' <<<"$info")
+    Y=$(awk '/Absolute upper-left Y/ { print $NF }' <<<"$info")
+    WIDTH=$(awk '/Width:/ { print $NF }' <<<"$info")
+    HEIGHT=$(awk '/Height:/ { print $NF }' <<<"$info")
+}
+
 # Sets X, Y, WIDTH and HEIGHT to the main window's client area on the screen.
 main_window_geometry() {
-    eval "$(xdotool getwindowgeometry --shell "$WID")"
+    client_geometry "$WID"
 }
 # Waits for a window of the program other than the main window and sets BOX_X and BOX_Y to its
 # client area's corner.
@@ -106,7 +130,8 @@ other_window_corner() {
         sleep 0.1
     done
     [ -n "$box" ] || return 1
-    eval "$(xdotool getwindowgeometry --shell "$box")"
+    local X Y WIDTH HEIGHT
+    client_geometry "$box"
     BOX_X=$X BOX_Y=$Y
 }
 find_main_window() {

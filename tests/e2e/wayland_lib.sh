@@ -15,8 +15,9 @@ unset DISPLAY
 # sway on an output of $1 pixels (1280x720 unless given), and the hand on it.
 start_desktop() {
     OUTPUT_SIZE=${1:-1280x720}
-    export XDG_RUNTIME_DIR="$SCRATCH/run"
-    mkdir -p "$XDG_RUNTIME_DIR"
+    # Each compositor has a runtime folder of its own, so a second one never meets the first.
+    export XDG_RUNTIME_DIR
+    XDG_RUNTIME_DIR=$(mktemp -d "$SCRATCH/run.XXXXXX")
     chmod 700 "$XDG_RUNTIME_DIR"
     # The pointer's picture is drawn into the output, so it hides once the hand rests.
     cat >"$SCRATCH/sway.conf" <<CONFIG
@@ -48,15 +49,23 @@ resize_output() {
     restart_hand
 }
 
+# The hand on the compositor started last; one hand at a time.
 start_hand() {
+    stop_hand
     coproc HAND { "$KAZURO_WAYLAND_INPUT" "${OUTPUT_SIZE%x*}" "${OUTPUT_SIZE#*x}" 2>"$SCRATCH/hand.log"; }
+    HAND_RUNNING=$HAND_PID
     PIDS+=($HAND_PID)
+}
+
+stop_hand() {
+    [ -n "${HAND_RUNNING:-}" ] || return 0
+    exec {HAND[1]}>&-
+    wait "$HAND_RUNNING" 2>/dev/null
+    HAND_RUNNING=
 }
 
 # The hand's pointer moves in the output's pixels, so a new size wants a new hand.
 restart_hand() {
-    exec {HAND[1]}>&-
-    wait "$HAND_PID" 2>/dev/null
     start_hand
 }
 
