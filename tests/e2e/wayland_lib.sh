@@ -9,8 +9,9 @@ done
 [ -x "${KAZURO_WAYLAND_INPUT:-}" ] ||
     fail "the Wayland input client was not built: the Wayland and xkbcommon development files are missing (scripts/deps.sh test installs them)"
 [ -x "$PROGRAM" ] && [ -r "$PROGRAM" ] || fail "$(id -un) cannot run $PROGRAM"
-export QT_QPA_PLATFORM=wayland
-unset DISPLAY
+# As on a Wayland desktop: Qt finds its Wayland platform by itself, and there is no X server.
+unset QT_QPA_PLATFORM DISPLAY
+export XDG_SESSION_TYPE=wayland
 
 # sway on an output of $1 pixels (1280x720 unless given), and the hand on it.
 start_desktop() {
