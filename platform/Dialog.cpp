@@ -3,8 +3,8 @@
 
 #include "MessageBox.h"
 #include "Picture.h"
-#include "qt/DialogTemplate.h"
 #include "qt/DesktopSession.h"
+#include "qt/DialogTemplate.h"
 #include "qt/ModalOwner.h"
 #include "qt/PictureImpl.h"
 #include "qt/UiFonts.h"

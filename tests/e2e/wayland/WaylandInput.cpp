@@ -48,11 +48,11 @@ struct Globals {
     zwp_virtual_keyboard_manager_v1* keyboards = nullptr;
 };
 
-void Announce(void* data, wl_registry* registry, uint32_t name, const char* interface,
-              uint32_t) {
+void Announce(void* data, wl_registry* registry, uint32_t name, const char* interface, uint32_t) {
     auto& globals = *static_cast<Globals*>(data);
     if (std::strcmp(interface, wl_seat_interface.name) == 0)
-        globals.seat = static_cast<wl_seat*>(wl_registry_bind(registry, name, &wl_seat_interface, 1));
+        globals.seat =
+            static_cast<wl_seat*>(wl_registry_bind(registry, name, &wl_seat_interface, 1));
     else if (std::strcmp(interface, zwlr_virtual_pointer_manager_v1_interface.name) == 0)
         globals.pointers = static_cast<zwlr_virtual_pointer_manager_v1*>(
             wl_registry_bind(registry, name, &zwlr_virtual_pointer_manager_v1_interface, 1));
@@ -140,7 +140,8 @@ private:
             for (xkb_keycode_t code = xkb_keymap_min_keycode(m_keymap);
                  code <= xkb_keymap_max_keycode(m_keymap); ++code) {
                 const xkb_keysym_t* symbols = nullptr;
-                const int count = xkb_keymap_key_get_syms_by_level(m_keymap, code, 0, level, &symbols);
+                const int count =
+                    xkb_keymap_key_get_syms_by_level(m_keymap, code, 0, level, &symbols);
                 if (count == 1 && symbols[0] == symbol) {
                     stroke.code = code;
                     if (level == 1)
@@ -204,7 +205,8 @@ int main(int argc, char** argv) {
         if (verb == "move") {
             uint32_t x = 0, y = 0;
             if (words >> x >> y && x < width && y < height)
-                zwlr_virtual_pointer_v1_motion_absolute(pointer, Milliseconds(), x, y, width, height);
+                zwlr_virtual_pointer_v1_motion_absolute(pointer, Milliseconds(), x, y, width,
+                                                        height);
             else
                 error = "a place on the output is needed";
         } else if (verb == "down" || verb == "up") {
