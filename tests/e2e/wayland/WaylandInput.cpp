@@ -114,6 +114,8 @@ public:
         return stroke;
     }
 
+    void Destroy() { zwp_virtual_keyboard_v1_destroy(m_keyboard); }
+
     void Press(const KeyStroke& stroke) {
         zwp_virtual_keyboard_v1_modifiers(m_keyboard, stroke.modifiers, 0, 0, 0);
         for (uint32_t state : {WL_KEYBOARD_KEY_STATE_PRESSED, WL_KEYBOARD_KEY_STATE_RELEASED})
@@ -237,6 +239,10 @@ int main(int argc, char** argv) {
         }
         std::cout << (error.empty() ? "done" : "error " + error) << std::endl;
     }
+    zwlr_virtual_pointer_v1_destroy(pointer);
+    keyboard.Destroy();
+    xkb_keymap_unref(keymap);
+    xkb_context_unref(context);
     wl_display_disconnect(display);
     return 0;
 }
