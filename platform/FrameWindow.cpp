@@ -91,6 +91,21 @@ const std::pair<ToolBarSide, Qt::ToolBarArea> kToolBarAreas[] = {
     {ToolBarSide::Right, Qt::RightToolBarArea},
 };
 
+// The side of a docked toolbar's area, and the area of a side; the top for anything else.
+ToolBarSide SideOf(Qt::ToolBarArea area) {
+    for (const auto& [side, sideArea] : kToolBarAreas)
+        if (sideArea == area)
+            return side;
+    return ToolBarSide::Top;
+}
+
+Qt::ToolBarArea AreaOf(ToolBarSide side) {
+    for (const auto& [areaSide, area] : kToolBarAreas)
+        if (areaSide == side)
+            return area;
+    return Qt::TopToolBarArea;
+}
+
 // Tells the window when a person presses on the toolbar itself (its handle, where a drag
 // begins) and when the press ends.
 class PressWatch : public QObject {
@@ -255,11 +270,7 @@ ToolBarPlace FrameWindow::Impl::Place() const {
         return {};
     if (toolBar->isFloating())
         return {ToolBarSide::Floating, toolBar->x(), toolBar->y()};
-    const Qt::ToolBarArea area = window.toolBarArea(toolBar);
-    for (const auto& [side, sideArea] : kToolBarAreas)
-        if (sideArea == area)
-            return {side};
-    return {};
+    return {SideOf(window.toolBarArea(toolBar))};
 }
 
 void FrameWindow::Impl::WatchScreen(QScreen* screen) {
@@ -407,15 +418,10 @@ void FrameWindow::PlaceToolBar(const ToolBarPlace& place) {
         // The flags a floating toolbar has when a person drops it away from the window.
         bar->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
         bar->move(corner);
-        bar->setVisible(visible);
     } else {
-        Qt::ToolBarArea area = Qt::TopToolBarArea;
-        for (const auto& [side, sideArea] : kToolBarAreas)
-            if (side == place.side)
-                area = sideArea;
-        m_impl->window.addToolBar(area, bar);
-        bar->setVisible(visible);
+        m_impl->window.addToolBar(AreaOf(place.side), bar);
     }
+    bar->setVisible(visible);
     m_impl->knownPlace = GetToolBarPlace();
     m_impl->FixOuterSize();
 }
