@@ -3,9 +3,10 @@
 #   - a kept zoom too large for the screen is lowered until the whole window fits, Zoom In is
 #     refused there, the kept choice stays (and on sway comes back once the output grows);
 #   - the first start on a screen of 1920 x 1080 takes zoom 2;
-#   - on X11 the toolbar docks on the window's left side by a drag, the window growing to hold
-#     it and the whole scene, floats away from the window and docks again when dragged back, and
-#     its place is kept beside kazuro.ini for the next run; on Wayland a drag tears nothing off;
+#   - on X11 the toolbar docks on the window's left or right side by a drag, the window growing
+#     to hold it and the whole scene, floats away from the window and docks again when dragged
+#     back, and its place is kept beside kazuro.ini for the next run; on Wayland a drag tears
+#     nothing off;
 #   - the New Game box, a message box (the introduction's question) and keyboard play; under
 #     openbox a box that is minimised comes back at once with the window, and the fixed-size
 #     window cannot be maximised;
@@ -234,9 +235,20 @@ else
     scene_crop scene-again docked-again
     expect_same_scene scene-docked scene-again
 
-    echo "--- docked on the left, kept for the next run"
-    pointer_drag "$handle_x" "$handle_y" $((X + 3)) $((Y + HEIGHT - 200)) 20
+    echo "--- docked on the right, then on the left, kept for the next run"
+    pointer_drag "$handle_x" "$handle_y" $((X + WIDTH - 3)) $((Y + HEIGHT - 200)) 20
     sleep 0.8
+    main_window_geometry
+    [ "$WIDTH" -gt 328 ] || fail "the toolbar dragged to the right side did not dock there"
+    grep -qx 'side=3' "$SCRATCH/game/kazuro-desktop.conf" ||
+        fail "the right side was not kept: $(cat "$SCRATCH/game/kazuro-desktop.conf")"
+    shot docked-right
+    pointer_drag $((X + 328 + (WIDTH - 328) / 2)) $((Y + HEIGHT - 346 + 4)) $((X + 3)) \
+        $((Y + HEIGHT - 200)) 20
+    sleep 0.8
+    main_window_geometry
+    grep -qx 'side=2' "$SCRATCH/game/kazuro-desktop.conf" ||
+        fail "the toolbar did not go from the right side to the left"
     quit_program
     start_program "$SCRATCH/game"
     sleep 0.5
