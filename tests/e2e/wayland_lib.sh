@@ -9,6 +9,10 @@ done
 [ -x "${KAZURO_WAYLAND_INPUT:-}" ] ||
     fail "the Wayland input client was not built: the Wayland and xkbcommon development files are missing (scripts/deps.sh test installs them)"
 [ -x "$PROGRAM" ] && [ -r "$PROGRAM" ] || fail "$(id -un) cannot run $PROGRAM"
+# Qt's Wayland platform leaves its protocol objects, the clipboard's data among them, to the end
+# of the process, where the sanitizer build would take them for the program's leaks; the runs on
+# X11 look for leaks.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 # As on a Wayland desktop: Qt finds its Wayland platform by itself, and there is no X server.
 unset QT_QPA_PLATFORM DISPLAY
 export XDG_SESSION_TYPE=wayland
