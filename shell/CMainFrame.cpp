@@ -24,10 +24,13 @@ bool CMainFrame::Create(const std::function<std::unique_ptr<CKazuroView>()>& mak
                         int toolbarId) {
     m_frame.LoadMenu(kMainResource);
     m_frame.LoadAccelerators(kMainResource);
-    // The splash already follows a zoom chosen earlier; the zoom the window takes depends on the
-    // size of the finished window.
+    // The splash already follows a zoom chosen earlier, as far as the scene alone fits the
+    // screen at it; the zoom the window takes depends on the size of the finished window.
     m_chosenZoom = m_preferences.Zoom();
-    m_frame.SetZoom(m_chosenZoom.value_or(kActualSize));
+    const int sceneFits = LargestFittingZoom(m_frame.ScreenRoom(), [](int zoom) {
+        return WindowSize{kSceneWidth * zoom, kSceneHeight * zoom};
+    });
+    m_frame.SetZoom(std::min(m_chosenZoom.value_or(kActualSize), sceneFits));
     m_pView = makeView();
     m_pViewWindow = std::make_unique<Window>(kSceneWidth, kSceneHeight);
     m_pView->Create(*m_pViewWindow);

@@ -321,6 +321,8 @@ TEST(ScreenFit, AKeptZoomTooLargeForTheScreenIsLoweredToTheLargestThatFitsAndSta
         ZoomRun run("[view]\nzoom=" + std::to_string(kept) + "\n");
         ASSERT_EQ(run.Window().screen()->geometry().height(), kSmallScreen);
         EXPECT_EQ(run.Zoom(), 1) << "kept " << kept;
+        ASSERT_EQ(run.splashes.size(), 1u);
+        EXPECT_EQ(run.splashes[0], QSize(120, 260)) << "the splash fits the screen too";
         ExpectExactlyTheSceneAtZoom(run.Window(), 1);
         run.app.reset();
         EXPECT_EQ(run.Preferences().Zoom(), kept) << "the choice holds for a larger screen";
