@@ -112,6 +112,12 @@ check_fonts() {
     done
 }
 
+# The package brings Qt's Wayland platform, so that the game runs natively on a Wayland desktop.
+check_wayland_platform() {
+    in_root sh -c 'ls /usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so' >/dev/null 2>&1 ||
+        fail "the package brings no Wayland platform for Qt (qt6-wayland)"
+}
+
 check_version() {
     local version expected
     version=$(in_root kazuro --version) || fail "the installed kazuro --version failed"
@@ -149,6 +155,7 @@ install_package
 step "starting the installed game"
 check_desktop_files
 check_fonts
+check_wayland_platform
 check_version
 check_game
 step "the installed engine plays the README's session"

@@ -3,6 +3,7 @@
 
 #include "MessageBox.h"
 #include "Picture.h"
+#include "qt/DesktopSession.h"
 #include "qt/DialogTemplate.h"
 #include "qt/ModalOwner.h"
 #include "qt/PictureImpl.h"
@@ -262,6 +263,7 @@ bool Dialog::Impl::Build(const DialogTemplate& dialogTemplate, QWidget* parent) 
         // A dialog offers no minimise or maximise button; the hint must be customised to say so.
         widget->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    KeepBoxShown(*widget);
     widget->setWindowTitle(dialogTemplate.caption);
     zoom = BoxZoom();
     const QFont font = DialogFont(dialogTemplate, zoom);

@@ -5,6 +5,7 @@
 #include "Picture.h"
 #include "ResourceIds.h"
 #include "Window.h"
+#include "qt/DesktopSession.h"
 #include "qt/ModalOwner.h"
 #include "qt/PictureImpl.h"
 #include "qt/ResourceLocation.h"
@@ -16,9 +17,11 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMetaEnum>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QTimer>
 #include <QToolBar>
+#include <QWindow>
 
 #include <map>
 #include <optional>
@@ -81,6 +84,50 @@ QIcon ButtonIcon(const Picture& strip, int index, QSize size) {
     return icon;
 }
 
+const std::pair<ToolBarSide, Qt::ToolBarArea> kToolBarAreas[] = {
+    {ToolBarSide::Top, Qt::TopToolBarArea},
+    {ToolBarSide::Bottom, Qt::BottomToolBarArea},
+    {ToolBarSide::Left, Qt::LeftToolBarArea},
+    {ToolBarSide::Right, Qt::RightToolBarArea},
+};
+
+// The side of a docked toolbar's area, and the area of a side; the top for anything else.
+ToolBarSide SideOf(Qt::ToolBarArea area) {
+    for (const auto& [side, sideArea] : kToolBarAreas)
+        if (sideArea == area)
+            return side;
+    return ToolBarSide::Top;
+}
+
+Qt::ToolBarArea AreaOf(ToolBarSide side) {
+    for (const auto& [areaSide, area] : kToolBarAreas)
+        if (areaSide == side)
+            return area;
+    return Qt::TopToolBarArea;
+}
+
+// Tells the window when a person presses on the toolbar itself (its handle, where a drag
+// begins) and when the press ends.
+class PressWatch : public QObject {
+public:
+    PressWatch(QObject* parent, std::function<void()> pressed, std::function<void()> released)
+        : QObject(parent), m_pressed(std::move(pressed)), m_released(std::move(released)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress ||
+            event->type() == QEvent::MouseButtonRelease) {
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+                (event->type() == QEvent::MouseButtonPress ? m_pressed : m_released)();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_pressed;
+    std::function<void()> m_released;
+};
+
 } // namespace
 
 struct FrameWindow::Impl {
@@ -93,6 +140,16 @@ struct FrameWindow::Impl {
     void FixOuterSize();
     // The window's size follows the toolbar when it is docked elsewhere, floated or hidden.
     void FollowToolBar();
+    // While a person drags the toolbar, the window keeps its size, and the view may be cut for
+    // a moment, so that a side of the window can make room for the toolbar; Qt docks it only
+    // where the window holds it beside the view's smallest size.
+    void BeginToolBarDrag();
+    void EndToolBarDrag();
+    // Fits the window around the toolbar's new place, and tells of a place a person chose.
+    void Settle();
+    ToolBarPlace Place() const;
+    void WatchScreen(QScreen* screen);
+    void TellScreenChanged();
 
     CommandTable& commands;
     QMainWindow window;
@@ -100,6 +157,11 @@ struct FrameWindow::Impl {
     Window* view = nullptr;
     int zoom = 1;
     std::map<int, QAction*> actions;
+    bool draggingToolBar = false;
+    ToolBarPlace knownPlace;
+    std::function<void()> toolBarMoved;
+    std::function<void()> screenChanged;
+    QMetaObject::Connection screenRoomChanged;
 };
 
 QAction* FrameWindow::Impl::ActionFor(int id, const QString& text) {
@@ -156,7 +218,7 @@ bool FrameWindow::Impl::AddMenuItems(QMenu& menu, const std::vector<QStringList>
 // The view keeps its own fixed size, so the window is whatever the menu, the toolbar where it
 // is docked, and the view need.
 void FrameWindow::Impl::FixOuterSize() {
-    if (!view)
+    if (!view || draggingToolBar)
         return;
     window.setMinimumSize(0, 0);
     window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -166,10 +228,61 @@ void FrameWindow::Impl::FixOuterSize() {
 
 void FrameWindow::Impl::FollowToolBar() {
     // The layout takes the toolbar's new place only once the event that moved it is done.
-    const auto refit = [this] { QTimer::singleShot(0, &window, [this] { FixOuterSize(); }); };
+    const auto refit = [this] { QTimer::singleShot(0, &window, [this] { Settle(); }); };
     QObject::connect(toolBar, &QToolBar::topLevelChanged, &window, refit);
     QObject::connect(toolBar, &QToolBar::orientationChanged, &window, refit);
     QObject::connect(toolBar, &QToolBar::visibilityChanged, &window, refit);
+    toolBar->installEventFilter(new PressWatch(
+        toolBar, [this] { BeginToolBarDrag(); },
+        [this] { QTimer::singleShot(0, &window, [this] { EndToolBarDrag(); }); }));
+}
+
+void FrameWindow::Impl::BeginToolBarDrag() {
+    if (!view || draggingToolBar)
+        return;
+    draggingToolBar = true;
+    view->impl().widget->setMinimumSize(0, 0);
+}
+
+void FrameWindow::Impl::EndToolBarDrag() {
+    if (!draggingToolBar)
+        return;
+    draggingToolBar = false;
+    QWidget& widget = *view->impl().widget;
+    widget.setMinimumSize(widget.maximumSize());
+    Settle();
+}
+
+void FrameWindow::Impl::Settle() {
+    FixOuterSize();
+    if (!toolBar || draggingToolBar)
+        return;
+    const ToolBarPlace place = Place();
+    if (place == knownPlace)
+        return;
+    knownPlace = place;
+    if (toolBarMoved)
+        toolBarMoved();
+}
+
+ToolBarPlace FrameWindow::Impl::Place() const {
+    if (!toolBar)
+        return {};
+    if (toolBar->isFloating())
+        return {ToolBarSide::Floating, toolBar->x(), toolBar->y()};
+    return {SideOf(window.toolBarArea(toolBar))};
+}
+
+void FrameWindow::Impl::WatchScreen(QScreen* screen) {
+    QObject::disconnect(screenRoomChanged);
+    if (screen)
+        screenRoomChanged = QObject::connect(screen, &QScreen::availableGeometryChanged, &window,
+                                             [this] { TellScreenChanged(); });
+}
+
+void FrameWindow::Impl::TellScreenChanged() {
+    if (screenChanged)
+        screenChanged();
 }
 
 FrameWindow::FrameWindow(CommandTable& commands) : m_impl(std::make_unique<Impl>(commands)) {
@@ -179,6 +292,8 @@ FrameWindow::FrameWindow(CommandTable& commands) : m_impl(std::make_unique<Impl>
                                   Qt::WindowCloseButtonHint);
     // The menu bar and the toolbar have no menu of their own: menu 128 is the whole menu.
     m_impl->window.setContextMenuPolicy(Qt::NoContextMenu);
+    // A toolbar dropped on a side is docked at once, so the window fits around it at once.
+    m_impl->window.setAnimated(false);
 }
 
 FrameWindow::~FrameWindow() = default;
@@ -258,6 +373,9 @@ bool FrameWindow::CreateToolBar(int toolbarId) {
     auto* bar = new QToolBar(&m_impl->window);
     bar->setObjectName(QStringLiteral("toolbar%1").arg(toolbarId));
     bar->setAllowedAreas(Qt::AllToolBarAreas);
+    // Qt drags a toolbar out of its line as a window of its own, which a Wayland compositor
+    // places where it likes and never lets the drag move: there the toolbar has no handle.
+    bar->setMovable(!CompositorPlacesWindows());
     bar->setIconSize(button);
     int index = 0;
     for (auto line = lines->begin() + 1; line != lines->end(); ++line, ++index) {
@@ -285,6 +403,33 @@ bool FrameWindow::IsToolBarVisible() const {
     return m_impl->toolBar && !m_impl->toolBar->isHidden();
 }
 
+ToolBarPlace FrameWindow::GetToolBarPlace() const {
+    return m_impl->Place();
+}
+
+void FrameWindow::PlaceToolBar(const ToolBarPlace& place) {
+    QToolBar* bar = m_impl->toolBar;
+    if (!bar)
+        return;
+    const bool visible = !bar->isHidden();
+    const QPoint corner(place.x, place.y);
+    if (place.side == ToolBarSide::Floating && !CompositorPlacesWindows() &&
+        QGuiApplication::screenAt(corner)) {
+        // The flags a floating toolbar has when a person drops it away from the window.
+        bar->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+        bar->move(corner);
+    } else {
+        m_impl->window.addToolBar(AreaOf(place.side), bar);
+    }
+    bar->setVisible(visible);
+    m_impl->knownPlace = GetToolBarPlace();
+    m_impl->FixOuterSize();
+}
+
+void FrameWindow::SetToolBarMoved(std::function<void()> moved) {
+    m_impl->toolBarMoved = std::move(moved);
+}
+
 void FrameWindow::SetView(Window& view) {
     m_impl->view = &view;
     m_impl->window.setCentralWidget(view.impl().widget);
@@ -305,23 +450,37 @@ int FrameWindow::Zoom() const {
     return m_impl->zoom;
 }
 
-// The window manager's frame counts once the window has one.
-int FrameWindow::HeightAtZoom(int zoom) const {
+WindowSize FrameWindow::OuterSizeAtZoom(int zoom) const {
     const QMainWindow& window = m_impl->window;
-    const int frame = window.frameGeometry().height() - window.height();
+    const QSize outer = window.frameGeometry().size();
     const Window* view = m_impl->view;
-    const int viewHeight = view ? view->Height() : 0;
-    const int shownZoom = view ? view->Zoom() : zoom;
-    return frame + window.height() + viewHeight * (zoom - shownZoom);
+    if (!view)
+        return {outer.width(), outer.height()};
+    const int steps = zoom - view->Zoom();
+    return {outer.width() + view->Width() * steps, outer.height() + view->Height() * steps};
 }
 
-int FrameWindow::AvailableScreenHeight() const {
+WindowSize FrameWindow::ScreenRoom() const {
     const QScreen* screen = m_impl->window.screen();
-    return (screen ? screen : QGuiApplication::primaryScreen())->availableGeometry().height();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QRect area = screen->availableGeometry();
+    return {area.width(), area.height() - UnseenDesktopHeight(screen->geometry().height())};
+}
+
+void FrameWindow::SetScreenChanged(std::function<void()> changed) {
+    m_impl->screenChanged = std::move(changed);
 }
 
 void FrameWindow::Show() {
     m_impl->window.show();
+    if (QWindow* handle = m_impl->window.windowHandle()) {
+        QObject::connect(handle, &QWindow::screenChanged, &m_impl->window, [this](QScreen* screen) {
+            m_impl->WatchScreen(screen);
+            m_impl->TellScreenChanged();
+        });
+        m_impl->WatchScreen(handle->screen());
+    }
     UpdateCommandStates();
     if (m_impl->view) {
         m_impl->view->SetFocus();

@@ -2,6 +2,7 @@
 #include "MessageBox.h"
 
 #include "Application.h"
+#include "qt/DesktopSession.h"
 #include "qt/ModalOwner.h"
 
 #include <QMessageBox>
@@ -34,5 +35,6 @@ int MessageBox(const std::string& text, MessageButtons buttons, MessageIcon icon
     QFont font = box.font();
     font.setPointSizeF(font.pointSizeF() * BoxZoom());
     box.setFont(font);
+    KeepBoxShown(box);
     return box.exec() == QMessageBox::Ok ? IDOK : IDCANCEL;
 }

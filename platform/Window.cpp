@@ -2,6 +2,7 @@
 #include "Window.h"
 
 #include "Surface.h"
+#include "qt/DesktopSession.h"
 #include "qt/DeviceScale.h"
 #include "qt/SurfaceImpl.h"
 #include "qt/WindowImpl.h"
@@ -78,6 +79,8 @@ ViewWidget::ViewWidget(Window::Impl& owner) : m_owner(owner) {
 
 // The image holds device pixels, so it is shown at its size in device pixels. A screen with
 // another ratio (the window was moved there) shows it scaled until the client has drawn anew.
+// While the main window makes room for a toolbar dragged to its side, the widget is narrower
+// than the scene for a moment; the scene is then cut, never squeezed.
 void ViewWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (devicePixelRatioF() != m_owner.ratio && !m_owner.rescalePending) {
@@ -90,7 +93,7 @@ void ViewWidget::paintEvent(QPaintEvent*) {
             },
             Qt::QueuedConnection);
     }
-    painter.drawImage(QRectF(rect()), image);
+    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(m_owner.sceneSize * m_owner.zoom)), image);
 }
 
 void ViewWidget::mousePressEvent(QMouseEvent* event) {
@@ -237,9 +240,11 @@ void Window::SetFocus() {
     m_impl->widget->setFocus(Qt::OtherFocusReason);
 }
 
+// Where the platform keeps the pointer with the pressed window anyway, a grab would only be
+// refused with a warning.
 void Window::SetCapture() {
-    m_impl->captured = true;
-    if (m_impl->widget->isVisible())
+    m_impl->captured = !PointerStaysWithPressedWindow();
+    if (m_impl->captured && m_impl->widget->isVisible())
         m_impl->widget->grabMouse();
 }
 

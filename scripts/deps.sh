@@ -6,11 +6,13 @@ set -euo pipefail
 
 packages=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           qt6-base-dev qt6-multimedia-dev libgl-dev fonts-dejavu-core fonts-dejavu-extra
-          fonts-droid-fallback qt6-translations-l10n xdg-utils)
+          fonts-droid-fallback qt6-translations-l10n xdg-utils qt6-wayland)
 case "${1:-}" in
     test) packages+=(xvfb xauth xdotool xclip imagemagick x11-apps pulseaudio pulseaudio-utils sox
                      man-db appstream desktop-file-utils dpkg-dev debootstrap clang-format
-                     clang libclang-rt-14-dev shared-mime-info libxml2-utils) ;;
+                     clang libclang-rt-14-dev shared-mime-info libxml2-utils
+                     x11-utils openbox sway grim jq wl-clipboard libwayland-dev
+                     libxkbcommon-dev) ;;
     package) packages+=(dpkg-dev) ;;
     art) packages+=(fonts-aoyagi-kouzan-t qt6-svg-dev) ;;
 esac

@@ -1,4 +1,5 @@
-// The zoom under [view] in kazuro-desktop.conf, in the folder of the settings file.
+// The zoom under [view] and the toolbar's place under [toolbar] in kazuro-desktop.conf, in the
+// folder of the settings file.
 #include "CDesktopPreferences.h"
 
 #include "Preferences.h"
@@ -9,6 +10,11 @@
 namespace {
 
 constexpr const char* kZoomKey = "view/zoom";
+// The side is 0 top, 1 bottom, 2 left, 3 right or 4 floating, at the corner x, y.
+constexpr const char* kToolBarSideKey = "toolbar/side";
+constexpr const char* kToolBarXKey = "toolbar/x";
+constexpr const char* kToolBarYKey = "toolbar/y";
+constexpr int kLastSide = static_cast<int>(ToolBarSide::Floating);
 
 } // namespace
 
@@ -28,4 +34,31 @@ std::optional<int> CDesktopPreferences::Zoom() const {
 
 bool CDesktopPreferences::SetZoom(int zoom) const {
     return m_folder && Preferences(Path()).WriteInt(kZoomKey, zoom);
+}
+
+std::optional<ToolBarPlace> CDesktopPreferences::ToolBarPlacement() const {
+    if (!m_folder)
+        return std::nullopt;
+    const Preferences file(Path());
+    const std::optional<int> side = file.ReadInt(kToolBarSideKey);
+    if (!side || *side < 0 || *side > kLastSide)
+        return std::nullopt;
+    ToolBarPlace place{static_cast<ToolBarSide>(*side)};
+    if (place.side != ToolBarSide::Floating)
+        return place;
+    const std::optional<int> x = file.ReadInt(kToolBarXKey);
+    const std::optional<int> y = file.ReadInt(kToolBarYKey);
+    if (!x || !y)
+        return std::nullopt;
+    place.x = *x;
+    place.y = *y;
+    return place;
+}
+
+bool CDesktopPreferences::SetToolBarPlacement(const ToolBarPlace& place) const {
+    if (!m_folder)
+        return false;
+    const Preferences file(Path());
+    return file.WriteInt(kToolBarSideKey, static_cast<int>(place.side)) &&
+           file.WriteInt(kToolBarXKey, place.x) && file.WriteInt(kToolBarYKey, place.y);
 }

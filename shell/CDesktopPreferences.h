@@ -1,6 +1,9 @@
 // The program's desktop preferences, beside kazuro.ini in a Qt settings file of their own: the
-// zoom a person chose. kazuro.ini keeps its six settings and nothing else.
+// zoom a person chose and where they put the toolbar. kazuro.ini keeps its six settings and
+// nothing else.
 #pragma once
+
+#include "FrameWindow.h"
 
 #include <functional>
 #include <optional>
@@ -18,6 +21,11 @@ public:
     std::optional<int> Zoom() const;
     // Keeps the zoom for the next run; false when the file cannot be written.
     bool SetZoom(int zoom) const;
+    // The toolbar's place in an earlier run, or nothing when none was kept or the file holds
+    // something else.
+    std::optional<ToolBarPlace> ToolBarPlacement() const;
+    // Keeps the toolbar's place for the next run; false when the file cannot be written.
+    bool SetToolBarPlacement(const ToolBarPlace& place) const;
 
 private:
     std::string Path() const;

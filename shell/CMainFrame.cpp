@@ -9,6 +9,7 @@
 #include "StringTable.h"
 #include "ZoomSteps.h"
 
+#include <algorithm>
 #include <optional>
 
 CMainFrame::CMainFrame(CommandTable& commands, CDesktopPreferences preferences)
@@ -23,10 +24,13 @@ bool CMainFrame::Create(const std::function<std::unique_ptr<CKazuroView>()>& mak
                         int toolbarId) {
     m_frame.LoadMenu(kMainResource);
     m_frame.LoadAccelerators(kMainResource);
-    // The splash already follows a zoom chosen earlier; the first start's zoom depends on the
-    // height of the finished window.
-    const std::optional<int> chosen = m_preferences.Zoom();
-    m_frame.SetZoom(chosen.value_or(kActualSize));
+    // The splash already follows a zoom chosen earlier, as far as the scene alone fits the
+    // screen at it; the zoom the window takes depends on the size of the finished window.
+    m_chosenZoom = m_preferences.Zoom();
+    const int sceneFits = LargestFittingZoom(m_frame.ScreenRoom(), [](int zoom) {
+        return WindowSize{kSceneWidth * zoom, kSceneHeight * zoom};
+    });
+    m_frame.SetZoom(std::min(m_chosenZoom.value_or(kActualSize), sceneFits));
     m_pView = makeView();
     m_pViewWindow = std::make_unique<Window>(kSceneWidth, kSceneHeight);
     m_pView->Create(*m_pViewWindow);
@@ -34,16 +38,35 @@ bool CMainFrame::Create(const std::function<std::unique_ptr<CKazuroView>()>& mak
     m_frame.SetView(*m_pViewWindow);
     if (!m_frame.CreateToolBar(toolbarId))
         return false;
-    if (!chosen)
-        m_frame.SetZoom(FirstStartZoom(m_frame.AvailableScreenHeight(),
-                                       [this](int zoom) { return m_frame.HeightAtZoom(zoom); }));
+    if (const std::optional<ToolBarPlace> place = m_preferences.ToolBarPlacement())
+        m_frame.PlaceToolBar(*place);
+    m_frame.SetToolBarMoved(
+        [this] { m_preferences.SetToolBarPlacement(m_frame.GetToolBarPlace()); });
+    FitScreen();
+    m_frame.SetScreenChanged([this] { FitScreen(); });
     m_commands.OnCommand(ID_APP_EXIT, [this] { m_frame.Close(); });
+    RegisterToolBarCommands();
+    RegisterZoomCommands();
+    return true;
+}
+
+void CMainFrame::RegisterToolBarCommands() {
     m_commands.OnCommand(ID_VIEW_TOOLBAR,
                          [this] { m_frame.ShowToolBar(!m_frame.IsToolBarVisible()); });
     m_commands.OnUpdateCommandUI(ID_VIEW_TOOLBAR,
                                  [this](CCmdUI& ui) { ui.SetCheck(m_frame.IsToolBarVisible()); });
-    RegisterZoomCommands();
-    return true;
+}
+
+int CMainFrame::FittingZoom() const {
+    return LargestFittingZoom(m_frame.ScreenRoom(),
+                              [this](int zoom) { return m_frame.OuterSizeAtZoom(zoom); });
+}
+
+void CMainFrame::FitScreen() {
+    const int fitting = FittingZoom();
+    const int zoom = m_chosenZoom ? std::min(*m_chosenZoom, fitting) : fitting;
+    if (zoom != m_frame.Zoom())
+        m_frame.SetZoom(zoom);
 }
 
 void CMainFrame::RegisterZoomCommands() {
@@ -61,7 +84,8 @@ void CMainFrame::RegisterZoomCommands() {
 
 // A drag holds the scene it saved at the zoom it began with, so the zoom waits for the drop.
 bool CMainFrame::CanZoomTo(int zoom) const {
-    return IsZoomStep(zoom) && zoom != m_frame.Zoom() && !(m_pView && m_pView->IsDragging());
+    return IsZoomStep(zoom) && zoom != m_frame.Zoom() && !(m_pView && m_pView->IsDragging()) &&
+           (zoom < m_frame.Zoom() || zoom <= FittingZoom());
 }
 
 // A zoom that cannot be kept for the next run is still shown in this one.
@@ -69,6 +93,7 @@ void CMainFrame::OnViewZoom(int zoom) {
     if (!CanZoomTo(zoom))
         return;
     m_frame.SetZoom(zoom);
+    m_chosenZoom = zoom;
     m_preferences.SetZoom(zoom);
 }
 

@@ -1,9 +1,20 @@
-// Tries the steps from the largest down until the window leaves half the screen free.
+// Tries the steps from the largest down until the window fits with room to spare.
 #include "ZoomSteps.h"
 
-int FirstStartZoom(int availableHeight, const std::function<int(int zoom)>& heightAt) {
+namespace {
+
+// The margin keeps the window clear of the screen's edges, and leaves room for a title bar that
+// a window manager adds only once the window is shown.
+bool FitsWithMargin(int size, int room) {
+    return 20 * size <= 19 * room;
+}
+
+} // namespace
+
+int LargestFittingZoom(WindowSize room, const std::function<WindowSize(int zoom)>& sizeAt) {
     for (int zoom = kLargestZoom; zoom > kActualSize; --zoom) {
-        if (2 * heightAt(zoom) < availableHeight)
+        const WindowSize size = sizeAt(zoom);
+        if (FitsWithMargin(size.width, room.width) && FitsWithMargin(size.height, room.height))
             return zoom;
     }
     return kActualSize;

@@ -1,5 +1,7 @@
-// The zoom's whole steps and the step the program starts at before a person has chosen one.
+// The zoom's whole steps and the largest of them at which the window fits its screen.
 #pragma once
+
+#include "FrameWindow.h"
 
 #include <functional>
 
@@ -10,6 +12,6 @@ constexpr bool IsZoomStep(int zoom) {
     return zoom >= kActualSize && zoom <= kLargestZoom;
 }
 
-// The largest step at which the window, heightAt(step) pixels high, stays under half the
-// screen's available height; the actual size when not even that one does.
-int FirstStartZoom(int availableHeight, const std::function<int(int zoom)>& heightAt);
+// The largest step at which the whole window, sizeAt(step) with its frame, fits the room with a
+// twentieth of the room to spare each way; the actual size when not even that one does.
+int LargestFittingZoom(WindowSize room, const std::function<WindowSize(int zoom)>& sizeAt);

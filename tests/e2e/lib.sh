@@ -1,7 +1,16 @@
 # Shared steps of the end-to-end scripts: a private X server and sound server, the program
 # started in a scratch folder, the menu driven from the keyboard, and cleaning up afterwards.
+# With KAZURO_E2E_DESKTOP=openbox the X server has a real window manager; with
+# KAZURO_E2E_DESKTOP=sway the scripts that go through start_desktop and the person's hand below
+# run on a headless Wayland compositor instead (wayland_lib.sh).
 
 set -u
+E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+E2E_DESKTOP=${KAZURO_E2E_DESKTOP:-xvfb}
+# sway refuses to run as root: the whole script then runs again as nobody.
+if [ "$E2E_DESKTOP" = sway ] && [ "$(id -u)" -eq 0 ]; then
+    exec setpriv --reuid=nobody --regid=nogroup --clear-groups bash "$0" "$@"
+fi
 PIDS=()
 SCRATCH=$(mktemp -d /tmp/kazuro-e2e.XXXXXX)
 
@@ -44,6 +53,90 @@ start_xvfb() {
         sleep 0.1
     done
     fail "Xvfb did not start"
+}
+
+# The desktop the script runs on, its screen $1 (800x600 unless given): a bare X server, one
+# with openbox, or sway.
+start_desktop() {
+    start_xvfb "$@"
+    [ "$E2E_DESKTOP" = openbox ] || return 0
+    openbox --sm-disable >"$SCRATCH/openbox.log" 2>&1 &
+    PIDS+=($!)
+    local n
+    for n in $(seq 50); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.1
+    done
+    fail "openbox did not start"
+}
+
+# The person's hand and eyes on an X server; wayland_lib.sh gives the same on Wayland.
+pointer_to() {
+    xdotool mousemove --sync "$1" "$2"
+}
+pointer_down() {
+    xdotool mousedown 1
+}
+pointer_up() {
+    xdotool mouseup 1
+}
+pointer_click() {
+    xdotool mousemove --sync "$1" "$2" click 1
+}
+press_keys() {
+    xdotool key "$@"
+}
+screen_shot() {
+    import -window root "$1"
+}
+clipboard_text() {
+    xclip -o -selection clipboard 2>/dev/null
+}
+# Presses at screen point ($1, $2), moves there to ($3, $4) in $5 steps (6 unless given) as a
+# hand might, and releases.
+pointer_drag() {
+    local steps=${5:-6} step
+    pointer_to "$1" "$2"
+    pointer_down
+    for step in $(seq "$steps"); do
+        pointer_to $(($1 + ($3 - $1) * step / steps)) $(($2 + ($4 - $2) * step / steps))
+        sleep 0.02
+    done
+    pointer_up
+}
+
+# Sets X, Y, WIDTH and HEIGHT to the client area of window $1 on the screen. xwininfo tells the
+# place a window manager's frame moved it to, where xdotool counts the frame twice.
+client_geometry() {
+    local info
+    info=$(xwininfo -id "$1") || return 1
+    X=$(awk '/Absolute upper-left X/ { print $NF }' <<<"$info")
+    Y=$(awk '/Absolute upper-left Y/ { print $NF }' <<<"$info")
+    WIDTH=$(awk '/Width:/ { print $NF }' <<<"$info")
+    HEIGHT=$(awk '/Height:/ { print $NF }' <<<"$info")
+}
+
+# Sets X, Y, WIDTH and HEIGHT to the main window's client area on the screen.
+main_window_geometry() {
+    client_geometry "$WID"
+}
+# Waits for a window of the program other than the main window and sets BOX_X and BOX_Y to its
+# client area's corner.
+other_window_corner() {
+    local box n
+    for n in $(seq 100); do
+        box=$(xdotool search --onlyvisible --pid "$APP" 2>/dev/null | grep -vx "$WID" | head -1)
+        [ -n "$box" ] && break
+        sleep 0.1
+    done
+    [ -n "$box" ] || return 1
+    local X Y WIDTH HEIGHT
+    client_geometry "$box"
+    BOX_X=$X BOX_Y=$Y
+}
+find_main_window() {
+    WID=$(timeout 20 xdotool search --sync --onlyvisible --name '^Kazuro$' 2>/dev/null | head -1)
+    [ -n "$WID" ]
 }
 
 # A sound server of our own with one null sink, reached through a socket in the scratch folder.
@@ -110,16 +203,20 @@ start_program() {
     (cd "$folder" && exec "$PROGRAM" "$@") >"$SCRATCH/program.log" 2>&1 &
     APP=$!
     PIDS+=($APP)
-    WID=$(timeout 20 xdotool search --sync --onlyvisible --name '^Kazuro$' 2>/dev/null | head -1)
-    [ -n "$WID" ] || fail "the main window did not appear"
+    find_main_window || fail "the main window did not appear"
+}
+
+# Gives the main window the keyboard, which a bare X server does not do by itself.
+focus_main_window() {
+    xdotool windowfocus --sync "$WID" 2>/dev/null || xdotool windowfocus "$WID"
 }
 
 # Presses the menu keys on the main window: menu_keys alt+g x
 menu_keys() {
-    xdotool windowfocus --sync "$WID" 2>/dev/null || xdotool windowfocus "$WID"
+    focus_main_window
     local key
     for key in "$@"; do
-        xdotool key "$key"
+        press_keys "$key"
         sleep 0.3
     done
 }
@@ -166,3 +263,5 @@ wait_program_end() {
     local status=$?
     [ "$status" -eq 0 ] || fail "the program ended with status $status"
 }
+
+[ "$E2E_DESKTOP" = sway ] && . "$E2E_DIR/wayland_lib.sh"

@@ -6,6 +6,7 @@
 #   computer     level 4: the computer's number arrives after each drop, and when it fills the
 #                board the finish text grows before the next-round message shows, with sound;
 #   qualifying   level 4, four rounds, no undo or navigation, won: the result box and its text.
+# KAZURO_E2E_DESKTOP (lib.sh) plays it under openbox or on sway instead of a bare X server.
 PROGRAM=$1
 PLANNER=$2
 MATCH=$3
@@ -19,7 +20,7 @@ mkdir -p "$plan" "$game"
 "$PLANNER" plan "${MATCH//_/-}" "$plan" >/dev/null 2>&1 || fail "the match could not be planned"
 seed=$(awk '$1 == "seed" { print $2 }' "$plan/steps.txt")
 
-start_xvfb
+start_desktop
 case "$MATCH" in
     two_persons) no_pulse; settings='anime=5\r\nsound=0\r\nlevel=0\r\nround=1\r\nundo=1\r\nnavi=1\r\n' ;;
     computer) start_pulse; settings='anime=10\r\nsound=1\r\nlevel=4\r\nround=2\r\nundo=1\r\nnavi=1\r\n' ;;
@@ -31,7 +32,7 @@ printf "$settings" >"$game/kazuro.ini"
 
 start_program "$game" --seed "$seed"
 sleep 0.5
-eval "$(xdotool getwindowgeometry --shell "$WID")"
+main_window_geometry
 # The scene fills the window below the menu and the toolbar.
 scene_x=$X
 scene_y=$((Y + HEIGHT - 346))
@@ -40,26 +41,19 @@ scene_y=$((Y + HEIGHT - 346))
 
 # The result box's text, selected and copied from the box as a person would.
 read_result_box() {
-    local box
-    for _ in $(seq 100); do
-        box=$(xdotool search --onlyvisible --pid "$APP" 2>/dev/null | grep -vx "$WID" | head -1)
-        [ -n "$box" ] && break
-        sleep 0.1
-    done
-    [ -n "$box" ] || fail "no result box opened"
-    eval "$(xdotool getwindowgeometry --shell "$box")"
-    xdotool mousemove --sync $((X + 20)) $((Y + 20)) click 1
-    xdotool key ctrl+a ctrl+c
+    other_window_corner || fail "no result box opened"
+    pointer_click $((BOX_X + 20)) $((BOX_Y + 20))
+    press_keys ctrl+a ctrl+c
     sleep 0.3
-    xclip -o -selection clipboard >"$SCRATCH/result.txt" 2>/dev/null
+    clipboard_text >"$SCRATCH/result.txt"
     cmp -s "$SCRATCH/result.txt" "$plan/result.txt" ||
         fail "the result box says \"$(cat "$SCRATCH/result.txt")\", not \"$(cat "$plan/result.txt")\""
-    xdotool key Return
+    press_keys Return
 }
 
 menu_keys alt+g n
 sleep 0.5
-xdotool key Return
+press_keys Return
 
 steps=$(grep -v '^seed' "$plan/steps.txt" | wc -l)
 done_steps=0
@@ -79,7 +73,7 @@ while read -r verb a b c d; do
                 PIDS+=($watcher)
             fi
             drag "$a" "$b" "$c" "$d" ;;
-        click) xdotool mousemove --sync $((scene_x + a)) $((scene_y + b)) click 1 ;;
+        click) pointer_click $((scene_x + a)) $((scene_y + b)) ;;
         expect) expect_scene "$a" ;;
         result) read_result_box ;;
     esac
@@ -101,4 +95,9 @@ fi
 
 menu_keys alt+g x
 wait_program_end
+# Where the platform keeps the pointer with the pressed window, no grab is asked for, so none
+# is refused on the terminal.
+if grep -q 'grabbing the mouse' "$SCRATCH/program.log"; then
+    fail "the program grabbed the mouse: $(grep -c 'grabbing the mouse' "$SCRATCH/program.log") warnings"
+fi
 echo "PASS"

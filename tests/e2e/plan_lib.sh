@@ -7,7 +7,7 @@
 expect_scene() {
     local n
     for n in $(seq 100); do
-        import -window root "$SCRATCH/shot.png"
+        screen_shot "$SCRATCH/shot.png"
         "$PLANNER" compare "$SCRATCH/shot.png" "$scene_x" "$scene_y" "$plan/$1" \
             >"$SCRATCH/compare.txt" 2>/dev/null &&
             return 0
@@ -21,15 +21,6 @@ expect_scene() {
 # Presses at scene point ($1, $2), moves in steps a hand might make, and releases at ($3, $4),
 # each scene pixel being $5 x $5 screen pixels (1 when not given).
 drag() {
-    local s=${5:-1} step
-    local from_x=$((scene_x + $1 * s)) from_y=$((scene_y + $2 * s))
-    local to_x=$((scene_x + $3 * s)) to_y=$((scene_y + $4 * s))
-    xdotool mousemove --sync "$from_x" "$from_y"
-    xdotool mousedown 1
-    for step in 1 2 3 4 5 6; do
-        xdotool mousemove --sync $((from_x + (to_x - from_x) * step / 6)) \
-            $((from_y + (to_y - from_y) * step / 6))
-        sleep 0.02
-    done
-    xdotool mouseup 1
+    local s=${5:-1}
+    pointer_drag $((scene_x + $1 * s)) $((scene_y + $2 * s)) $((scene_x + $3 * s)) $((scene_y + $4 * s))
 }

@@ -6,7 +6,10 @@
 #   - Ctrl++, Ctrl+=, Ctrl+- and Ctrl+0 step the zoom, the window keeps exactly the scene below
 #     the menu and the toolbar, the zoom is kept beside kazuro.ini for the next run and
 #     kazuro.ini keeps its six lines;
-#   - the first start on a tall screen takes the largest zoom under half its height.
+#   - the first start takes the largest zoom whose whole window fits the screen with a margin
+#     (zoom 2 on 1920 x 1080, zoom 3 on 2560 x 1600), and a kept zoom that does not fit the screen
+#     (zoom 2 with QT_SCALE_FACTOR=2 on 1280 x 1024) is lowered until it does, Zoom In is refused
+#     there, and the kept choice stays for a larger screen.
 # With a folder as third argument the window's pictures are saved there.
 PROGRAM=$1
 PLANNER=$2
@@ -104,7 +107,7 @@ quit_program
 
 echo "--- the zoom's keys, and the zoom kept for the next run"
 chrome=
-game_folder "$SCRATCH/keys"
+game_folder "$SCRATCH/keys" 1
 start_program "$SCRATCH/keys"
 sleep 0.5
 expect_window_at 1
@@ -125,12 +128,36 @@ sleep 0.5
 expect_window_at 2
 quit_program
 
-echo "--- the first start on a screen 1600 pixels high"
+echo "--- the first start on a screen of 1920 x 1080"
+chrome=
+start_xvfb 1920x1080
+game_folder "$SCRATCH/ordinary"
+start_program "$SCRATCH/ordinary"
+sleep 0.5
+expect_window_at 2
+quit_program
+
+echo "--- zoom 2 kept, QT_SCALE_FACTOR=2 on a screen of 1280 x 1024"
+chrome=
+start_xvfb 1280x1024
+game_folder "$SCRATCH/small" 2
+QT_SCALE_FACTOR=2 start_program "$SCRATCH/small"
+sleep 0.5
+expect_window_at 2
+[ $((Y + HEIGHT)) -le 1024 ] || fail "the window runs off the screen: ${WIDTH}x${HEIGHT} at $X,$Y"
+menu_keys ctrl+plus
+sleep 0.5
+expect_window_at 2
+quit_program
+grep -qx 'zoom=2' "$SCRATCH/small/kazuro-desktop.conf" ||
+    fail "the kept zoom was lost: $(cat "$SCRATCH/small/kazuro-desktop.conf")"
+
+echo "--- the first start on a screen of 2560 x 1600"
 chrome=
 start_xvfb 2560x1600
 game_folder "$SCRATCH/tall"
 start_program "$SCRATCH/tall"
 sleep 0.5
-expect_window_at 2
+expect_window_at 3
 quit_program
 echo "PASS"

@@ -1,6 +1,8 @@
 // The zoom: View > Zoom In, Zoom Out and Actual Size in whole steps, the window around exactly
-// the scene at each, the splash and the boxes at the same zoom, the step of the first start, and
-// the zoom kept beside kazuro.ini, which keeps its six lines.
+// the scene at each, the splash and the boxes at the same zoom, the step of the first start, the
+// zoom kept beside kazuro.ini, which keeps its six lines, and the window fitting every screen it
+// is on; the toolbar's place kept beside kazuro.ini too. CTest runs the Zoom tests on a screen
+// tall enough for every step, and the ScreenFit tests on a small screen beside a large one.
 #include "CDesktopPreferences.h"
 #include "CKazuroApp.h"
 #include "CTitleDlg.h"
@@ -39,7 +41,12 @@ struct ZoomRun {
     // The zoom each splash showed at, by the size of its box.
     std::vector<QSize> splashes;
 
-    ZoomRun() { Start(); }
+    // The run starts with these desktop preferences kept from an earlier one.
+    explicit ZoomRun(const std::string& kept = "") {
+        if (!kept.empty())
+            KeepPreferences(kept);
+        Start();
+    }
 
     void Start() {
         AppServices services;
@@ -68,6 +75,12 @@ struct ZoomRun {
         return (fs::path(Folder()) / CDesktopPreferences::kFileName).string();
     }
     std::string SettingsPath() const { return (fs::path(Folder()) / "kazuro.ini").string(); }
+    void KeepPreferences(const std::string& text) const {
+        std::ofstream(PreferencesPath()) << text;
+    }
+    CDesktopPreferences Preferences() const {
+        return CDesktopPreferences([this] { return Folder(); });
+    }
     void Execute(int id) const { app->Commands().Execute(id); }
     bool Offered(int id) const { return app->Commands().State(id).IsEnabled(); }
     int Zoom() const { return app->MainFrame()->Frame().Zoom(); }
@@ -90,17 +103,21 @@ void ExpectExactlyTheSceneAtZoom(QMainWindow& window, int zoom) {
     EXPECT_EQ(window.size(), window.sizeHint()) << "zoom " << zoom;
     EXPECT_EQ(window.minimumSize(), window.maximumSize()) << "zoom " << zoom;
     const auto* toolBar = window.findChild<QToolBar*>();
-    if (toolBar->isVisible() && window.toolBarArea(toolBar) == Qt::TopToolBarArea) {
+    if (toolBar->isVisible() && !toolBar->isFloating() &&
+        window.toolBarArea(toolBar) == Qt::TopToolBarArea) {
         EXPECT_EQ(window.height(), window.menuBar()->height() + toolBar->height() + 346 * zoom);
         EXPECT_EQ(window.width(), 328 * zoom);
     }
 }
 
+// A person chose the actual size in an earlier run; the screen is tall enough for every step.
+const std::string kActualSizeKept = "[view]\nzoom=1\n";
+
 } // namespace
 
 TEST(Zoom, StepsInWholeStepsFromActualSizeToThreeAndBack) {
-    ZoomRun run;
-    ASSERT_EQ(run.Zoom(), 1) << "a screen this small starts at the actual size";
+    ZoomRun run(kActualSizeKept);
+    ASSERT_EQ(run.Zoom(), 1);
     struct Step {
         int command;
         int zoom;
@@ -121,7 +138,7 @@ TEST(Zoom, StepsInWholeStepsFromActualSizeToThreeAndBack) {
 }
 
 TEST(Zoom, AtEveryStepTheWindowShowsExactlyTheWholeSceneBelowTheMenuAndTheToolbar) {
-    ZoomRun run;
+    ZoomRun run(kActualSizeKept);
     QMainWindow& window = run.Window();
     for (int zoom : {1, 2, 3, 2, 1}) {
         run.app->MainFrame()->OnViewZoom(zoom);
@@ -130,7 +147,7 @@ TEST(Zoom, AtEveryStepTheWindowShowsExactlyTheWholeSceneBelowTheMenuAndTheToolba
 }
 
 TEST(Zoom, TheWindowStillShowsExactlyTheSceneWithTheToolbarHiddenOrDockedAside) {
-    ZoomRun run;
+    ZoomRun run(kActualSizeKept);
     QMainWindow& window = run.Window();
     run.Execute(ID_VIEW_ZOOM_IN);
     run.Execute(ID_VIEW_TOOLBAR);
@@ -142,7 +159,7 @@ TEST(Zoom, TheWindowStillShowsExactlyTheSceneWithTheToolbarHiddenOrDockedAside) 
 }
 
 TEST(Zoom, WaitsWhileANumberIsDragged) {
-    ZoomRun run;
+    ZoomRun run(kActualSizeKept);
     CKazuroView& view = run.app->MainFrame()->View();
     view.Game().NewMatch(0, 1, 1);
     view.Game().NextRound();
@@ -158,7 +175,7 @@ TEST(Zoom, WaitsWhileANumberIsDragged) {
 }
 
 TEST(Zoom, TheChosenZoomIsKeptBesideKazuroIniForTheNextRun) {
-    ZoomRun run;
+    ZoomRun run(kActualSizeKept);
     run.Execute(ID_VIEW_ZOOM_IN);
     run.Execute(ID_VIEW_ZOOM_IN);
     EXPECT_EQ(CDesktopPreferences([&run] { return run.Folder(); }).Zoom(), 3);
@@ -174,16 +191,15 @@ TEST(Zoom, TheChosenZoomIsKeptBesideKazuroIniForTheNextRun) {
 }
 
 TEST(Zoom, AStoredValueThatIsNoZoomStepIsTakenForNone) {
+    const int firstStart = ZoomRun().Zoom();
     for (const char* stored : {"0", "4", "-1", "two", ""}) {
-        ZoomRun run;
-        std::ofstream(run.PreferencesPath()) << "[view]\nzoom=" << stored << "\n";
-        run.Restart();
-        EXPECT_EQ(run.Zoom(), 1) << stored;
+        ZoomRun run(std::string("[view]\nzoom=") + stored + "\n");
+        EXPECT_EQ(run.Zoom(), firstStart) << stored;
     }
 }
 
 TEST(Zoom, BoxesFollowTheWindowsZoom) {
-    ZoomRun run;
+    ZoomRun run(kActualSizeKept);
     run.Execute(ID_VIEW_ZOOM_IN);
     QSize about;
     QTimer::singleShot(0, [&about] {
@@ -219,46 +235,174 @@ TEST(Zoom, EveryToolbarButtonHasThePictureOfEachSetOfTheStrip) {
     }
 }
 
-// On the first start the window's height at each zoom decides; the screen's height says how
-// many steps fit under half of it. The same holds on any screen the test runs on (CTest runs it
-// on a short and on two tall ones).
-TEST(FirstStart, TakesTheLargestZoomAtWhichTheWindowStaysUnderHalfTheScreen) {
+// On the first start the window's size at each zoom decides; the screen's room says how many
+// steps fit. The same holds on any screen the test runs on (CTest runs it on a short and on two
+// tall ones).
+TEST(FirstStart, TakesTheLargestZoomAtWhichTheWholeWindowFitsTheScreen) {
     ZoomRun run;
-    const int available = QGuiApplication::primaryScreen()->availableGeometry().height();
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     const int zoom = run.Zoom();
-    const int chrome = run.Window().height() - 346 * zoom;
-    const auto heightAt = [chrome](int step) { return chrome + 346 * step; };
-    EXPECT_TRUE(zoom == kActualSize || 2 * heightAt(zoom) < available) << "zoom " << zoom;
-    EXPECT_TRUE(zoom == kLargestZoom || 2 * heightAt(zoom + 1) >= available) << "zoom " << zoom;
-    std::printf("screen %d pixels high: zoom %d\n", available, zoom);
+    const QSize chrome = run.Window().frameGeometry().size() - QSize(328, 346) * zoom;
+    const auto fits = [&](int step) {
+        const QSize size = chrome + QSize(328, 346) * step;
+        return 20 * size.width() <= 19 * available.width() &&
+               20 * size.height() <= 19 * available.height();
+    };
+    EXPECT_TRUE(zoom == kActualSize || fits(zoom)) << "zoom " << zoom;
+    EXPECT_TRUE(zoom == kLargestZoom || !fits(zoom + 1)) << "zoom " << zoom;
+    std::printf("screen %d x %d pixels: zoom %d\n", available.width(), available.height(), zoom);
 }
 
-struct FirstStartCase {
+struct FittingCase {
     const char* name;
-    int available;
+    WindowSize room;
     int zoom;
 };
 
-// A window of 60 pixels of menu and toolbar: 406, 752 and 1098 pixels high at the three steps.
-const FirstStartCase kFirstStarts[] = {
-    {"a screen too short even for the actual size starts there", 700, 1},
-    {"twice zoom 2 exactly is not under half", 1504, 1},
-    {"one pixel more takes zoom 2", 1505, 2},
-    {"a screen of 2196 pixels is not enough for zoom 3", 2196, 2},
-    {"2197 pixels take zoom 3", 2197, 3},
-    {"no larger step than 3 is taken", 10000, 3},
+// A window of 60 pixels of frame, menu and toolbar: 328 x 406, 656 x 752 and 984 x 1098 pixels
+// at the three steps.
+const FittingCase kFittingCases[] = {
+    {"a screen too small even for the actual size gets it", {300, 300}, 1},
+    {"1920 x 1080 takes zoom 2", {1920, 1080}, 2},
+    {"zoom 2 wants a twentieth of the height to spare, 791 pixels are short", {1920, 791}, 1},
+    {"792 pixels high take zoom 2", {1920, 792}, 2},
+    {"690 pixels wide are short of zoom 2's twentieth", {690, 2000}, 1},
+    {"691 pixels wide take zoom 2", {691, 2000}, 2},
+    {"1155 pixels high are short of zoom 3", {3000, 1155}, 2},
+    {"1156 pixels high take zoom 3", {3000, 1156}, 3},
+    {"no larger step than 3 is taken", {10000, 10000}, 3},
 };
 
-void PrintTo(const FirstStartCase& c, std::ostream* out) {
+void PrintTo(const FittingCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class FirstStartRule : public ::testing::TestWithParam<FirstStartCase> {};
+class FittingRule : public ::testing::TestWithParam<FittingCase> {};
 
-TEST_P(FirstStartRule, GivesTheLargestStepUnderHalfTheAvailableHeight) {
-    const FirstStartCase& c = GetParam();
-    EXPECT_EQ(FirstStartZoom(c.available, [](int zoom) { return 60 + 346 * zoom; }), c.zoom);
+TEST_P(FittingRule, GivesTheLargestStepWhoseWindowFitsTheRoomWithAMargin) {
+    const FittingCase& c = GetParam();
+    EXPECT_EQ(LargestFittingZoom(c.room,
+                                 [](int zoom) {
+                                     return WindowSize{328 * zoom, 60 + 346 * zoom};
+                                 }),
+              c.zoom);
 }
 
-INSTANTIATE_TEST_SUITE_P(Heights, FirstStartRule, ::testing::ValuesIn(kFirstStarts),
-                         CaseName<FirstStartCase>);
+INSTANTIATE_TEST_SUITE_P(Rooms, FittingRule, ::testing::ValuesIn(kFittingCases),
+                         CaseName<FittingCase>);
+
+namespace {
+
+QScreen* ScreenOfHeight(int height) {
+    for (QScreen* screen : QGuiApplication::screens())
+        if (screen->geometry().height() == height)
+            return screen;
+    return nullptr;
+}
+
+// Moves the main window onto the screen, as a person dragging it there would.
+void MoveToScreen(QMainWindow& window, QScreen* screen) {
+    ASSERT_NE(screen, nullptr) << "run beside a small and a large screen, as CTest does";
+    window.hide();
+    window.setScreen(screen);
+    window.move(screen->geometry().topLeft() + QPoint(10, 10));
+    window.show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+}
+
+constexpr int kSmallScreen = 600;
+constexpr int kLargeScreen = 1600;
+
+} // namespace
+
+TEST(ScreenFit, AKeptZoomTooLargeForTheScreenIsLoweredToTheLargestThatFitsAndStaysKept) {
+    for (int kept : {2, 3}) {
+        ZoomRun run("[view]\nzoom=" + std::to_string(kept) + "\n");
+        ASSERT_EQ(run.Window().screen()->geometry().height(), kSmallScreen);
+        EXPECT_EQ(run.Zoom(), 1) << "kept " << kept;
+        ASSERT_EQ(run.splashes.size(), 1u);
+        EXPECT_EQ(run.splashes[0], QSize(120, 260)) << "the splash fits the screen too";
+        ExpectExactlyTheSceneAtZoom(run.Window(), 1);
+        run.app.reset();
+        EXPECT_EQ(run.Preferences().Zoom(), kept) << "the choice holds for a larger screen";
+    }
+}
+
+TEST(ScreenFit, ZoomInIsOfferedOnlyWhenTheNextStepFitsTheScreen) {
+    ZoomRun run(kActualSizeKept);
+    EXPECT_FALSE(run.Offered(ID_VIEW_ZOOM_IN));
+    run.Execute(ID_VIEW_ZOOM_IN);
+    EXPECT_EQ(run.Zoom(), 1);
+    MoveToScreen(run.Window(), ScreenOfHeight(kLargeScreen));
+    EXPECT_TRUE(run.Offered(ID_VIEW_ZOOM_IN));
+    run.Execute(ID_VIEW_ZOOM_IN);
+    run.Execute(ID_VIEW_ZOOM_IN);
+    EXPECT_EQ(run.Zoom(), 3);
+    EXPECT_FALSE(run.Offered(ID_VIEW_ZOOM_IN));
+    EXPECT_TRUE(run.Offered(ID_VIEW_ZOOM_OUT));
+}
+
+// The kept choice, or the first start's rule before any, decides again on every screen.
+TEST(ScreenFit, MovedToAnotherScreenTheWindowTakesTheZoomThatFitsThere) {
+    struct Case {
+        const char* kept;
+        int onLarge;
+    };
+    for (const Case& c : {Case{"", 3}, Case{"[view]\nzoom=2\n", 2}, Case{"[view]\nzoom=3\n", 3}}) {
+        ZoomRun run(c.kept);
+        EXPECT_EQ(run.Zoom(), 1) << c.kept;
+        MoveToScreen(run.Window(), ScreenOfHeight(kLargeScreen));
+        EXPECT_EQ(run.Zoom(), c.onLarge) << c.kept;
+        ExpectExactlyTheSceneAtZoom(run.Window(), c.onLarge);
+        MoveToScreen(run.Window(), ScreenOfHeight(kSmallScreen));
+        EXPECT_EQ(run.Zoom(), 1) << c.kept;
+        ExpectExactlyTheSceneAtZoom(run.Window(), 1);
+    }
+}
+
+TEST(ToolBarPlace, ADockedSideIsKeptBesideKazuroIniForTheNextRun) {
+    const std::pair<Qt::ToolBarArea, ToolBarSide> sides[] = {
+        {Qt::LeftToolBarArea, ToolBarSide::Left},
+        {Qt::RightToolBarArea, ToolBarSide::Right},
+        {Qt::BottomToolBarArea, ToolBarSide::Bottom},
+    };
+    for (const auto& [area, side] : sides) {
+        ZoomRun run;
+        run.Window().addToolBar(area, run.Window().findChild<QToolBar*>());
+        ExpectExactlyTheSceneAtZoom(run.Window(), 1);
+        ASSERT_TRUE(run.Preferences().ToolBarPlacement());
+        EXPECT_EQ(run.Preferences().ToolBarPlacement()->side, side);
+        run.Restart();
+        auto* toolBar = run.Window().findChild<QToolBar*>();
+        EXPECT_EQ(run.Window().toolBarArea(toolBar), area);
+        EXPECT_FALSE(toolBar->isFloating());
+        ExpectExactlyTheSceneAtZoom(run.Window(), 1);
+        run.app.reset();
+        EXPECT_EQ(FileText(run.SettingsPath()),
+                  "anime=10\r\nsound=1\r\nlevel=1\r\nround=4\r\nundo=1\r\nnavi=1\r\n")
+            << "kazuro.ini keeps its six lines and nothing of the toolbar";
+    }
+}
+
+TEST(ToolBarPlace, AFloatingToolbarComesBackWhereItWasOnAScreen) {
+    ZoomRun run("[toolbar]\nside=4\nx=500\ny=40\n");
+    auto* toolBar = run.Window().findChild<QToolBar*>();
+    EXPECT_TRUE(toolBar->isFloating());
+    EXPECT_TRUE(toolBar->isVisible());
+    EXPECT_EQ(toolBar->pos(), QPoint(500, 40));
+    ExpectExactlyTheSceneAtZoom(run.Window(), 1);
+    EXPECT_EQ(run.Window().height(), run.Window().menuBar()->height() + 346)
+        << "the window holds the menu and the scene alone";
+}
+
+TEST(ToolBarPlace, APlaceOffEveryScreenOrNoPlaceAtAllDocksTheToolbarAtTheTop) {
+    for (const char* kept : {"[toolbar]\nside=4\nx=-5000\ny=-5000\n", "[toolbar]\nside=4\n",
+                             "[toolbar]\nside=7\n", "[toolbar]\nside=left\n"}) {
+        ZoomRun run(kept);
+        auto* toolBar = run.Window().findChild<QToolBar*>();
+        EXPECT_FALSE(toolBar->isFloating()) << kept;
+        EXPECT_EQ(run.Window().toolBarArea(toolBar), Qt::TopToolBarArea) << kept;
+        ExpectExactlyTheSceneAtZoom(run.Window(), 1);
+    }
+}
