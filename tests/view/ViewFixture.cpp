@@ -96,16 +96,20 @@ void ViewTest::Type(const std::string& characters) {
     }
 }
 
+// No square is more than kBoardSize - 1 steps from another along a row or a column, so keys that
+// have not brought the cursor there by then never will.
 void ViewTest::MoveCursorTo(int col, int row) {
     if (!view->Cursor().Shown()) {
         Keys({Key::Up});
     }
-    while (view->Cursor().Col() != col) {
+    for (int step = 0; step < kBoardSize && view->Cursor().Col() != col; ++step) {
         Keys({view->Cursor().Col() < col ? Key::Right : Key::Left});
     }
-    while (view->Cursor().Row() != row) {
+    for (int step = 0; step < kBoardSize && view->Cursor().Row() != row; ++step) {
         Keys({view->Cursor().Row() < row ? Key::Down : Key::Up});
     }
+    ASSERT_EQ(view->Cursor().Col(), col) << "the arrows do not reach the column";
+    ASSERT_EQ(view->Cursor().Row(), row) << "the arrows do not reach the row";
 }
 
 void ViewTest::PlayByKeys(const Move& move) {
@@ -122,6 +126,13 @@ bool ViewTest::DropChoice(unsigned choice) {
     }
     const Move& move = moves[choice % moves.size()];
     Drop(move.number, move.col, move.row);
+    // A legal move that stays in the tray would be offered again and again to a loop that
+    // drops until the board is full.
+    if (TrayHolds(move.number)) {
+        ADD_FAILURE() << "the drop of " << move.number << " on " << move.col << ", " << move.row
+                      << " placed nothing";
+        return false;
+    }
     return true;
 }
 

@@ -72,7 +72,8 @@ protected:
     // Moves the cursor to the move's square, types its number and places it with Enter, as a
     // person at the keyboard plays the move.
     void PlayByKeys(const Move& move);
-    // Drops the choice-th legal move, counted modulo their number; false when none is left.
+    // Drops the choice-th legal move, counted modulo their number; false when none is left,
+    // and false with a failure when the drop placed nothing.
     bool DropChoice(unsigned choice);
     std::vector<std::string> CuesSince(size_t start) const;
 
