@@ -73,7 +73,7 @@ void DragStep(benchmark::State& state) {
     CommandTable commands;
     FrameWindow frame(commands);
     Window window(kSceneWidth, kSceneHeight);
-    CKazuroView view(ViewServices{sound, clock, Pictures(), [&folder] { return folder; }, [] {}});
+    CKazuroView view(CViewServices{sound, clock, Pictures(), [&folder] { return folder; }, [] {}});
     view.Create(window);
     frame.SetView(window);
     frame.SetZoom(zoom);

@@ -2,7 +2,7 @@
 #include "MatchFile.h"
 
 #include "CEngine.h"
-#include "TrayKeeper.h"
+#include "CTrayKeeper.h"
 
 #include <cassert>
 #include <sstream>
@@ -85,7 +85,7 @@ std::vector<RoundRecord> MatchRecord(const CGame& game) {
 bool ComputerPlayedItsOwnMoves(const CGame& game) {
     if (game.Level() == kTwoPersons)
         return true;
-    const TrayKeeper keeper;
+    const CTrayKeeper keeper;
     CGame replay;
     replay.NewMatch(game.Level(), game.Rounds(), 0);
     for (const RoundRecord& round : MatchRecord(game)) {
@@ -116,7 +116,7 @@ std::variant<MatchScript, MatchFileError> ParseMatchFile(std::string_view bytes)
         return MatchFileError{1, FormatProblem(first)};
 
     // The lines are played on a match of their own; the tray is the program's, so it is kept.
-    const TrayKeeper keeper;
+    const CTrayKeeper keeper;
     CGame game;
     CEngine engine(game, [] { return 0u; });
     MatchScript script;

@@ -20,8 +20,8 @@ std::string SettingsFolder() {
     return CSettingsFile::Folder(System::CurrentDirectory(), System::ConfigurationHome());
 }
 
-AppServices DefaultAppServices() {
-    AppServices services;
+CAppServices DefaultAppServices() {
+    CAppServices services;
     services.sound = std::make_unique<SoundPlayer>();
     services.settingsFolder = SettingsFolder;
     services.stateFolder = [] { return System::StateFolder(); };
@@ -31,7 +31,7 @@ AppServices DefaultAppServices() {
     return services;
 }
 
-CKazuroApp::CKazuroApp(AppServices services, StartupOptions startup)
+CKazuroApp::CKazuroApp(CAppServices services, StartupOptions startup)
     : m_services(std::move(services)), m_startup(startup) {
     // A given seed replays the run's deals: the first match draws from it, each later match
     // from the next number.
@@ -51,18 +51,18 @@ bool CKazuroApp::InitInstance() {
     m_pMainFrame =
         std::make_unique<CMainFrame>(m_commands, CDesktopPreferences(m_services.preferencesFolder));
     const auto makeView = [this] {
-        ViewServices view{*m_services.sound,
-                          *m_services.clock,
-                          m_pictures,
-                          m_services.settingsFolder,
-                          m_services.runSplash,
-                          [](int& level, int& rounds, int& undo, int& navi) {
-                              return CNewGameDlg(&level, &rounds, &undo, &navi).DoModal();
-                          },
-                          [](int playerTotal, int computerTotal) {
-                              CResultDlg(playerTotal, computerTotal).DoModal();
-                          },
-                          m_services.matchSeed};
+        CViewServices view{*m_services.sound,
+                           *m_services.clock,
+                           m_pictures,
+                           m_services.settingsFolder,
+                           m_services.runSplash,
+                           [](int& level, int& rounds, int& undo, int& navi) {
+                               return CNewGameDlg(&level, &rounds, &undo, &navi).DoModal();
+                           },
+                           [](int playerTotal, int computerTotal) {
+                               CResultDlg(playerTotal, computerTotal).DoModal();
+                           },
+                           m_services.matchSeed};
         view.stateFolder = m_services.stateFolder;
         view.askOpenPath = FileDialog::AskOpenPath;
         view.askSavePath = FileDialog::AskSavePath;

@@ -43,7 +43,7 @@ std::string MatchFileFilter() {
 
 } // namespace
 
-CKazuroView::CKazuroView(ViewServices services)
+CKazuroView::CKazuroView(CViewServices services)
     : m_services(std::move(services)), m_painter(m_services.pictures) {
     Settings& s = m_settings;
     LoadSettings(s.anime, s.sound, s.level, s.rounds, s.undo, s.navi);
@@ -106,7 +106,7 @@ void CKazuroView::RegisterCommands(CommandTable& commands) {
             id, [this, quality](CCmdUI& ui) { ui.SetCheck(m_settings.anime == quality); });
     };
     anime(ID_ANIME_DRAFT, kAnimeDraft);
-    anime(ID_ANIME_NOMAL, kAnimeNormal);
+    anime(ID_ANIME_NOMAL, kAnimeNomal);
     anime(ID_ANIME_PROOF, kAnimeProof);
     commands.OnCommand(ID_SOUND_ON, [this] { m_settings.sound = 1; });
     commands.OnUpdateCommandUI(ID_SOUND_ON,

@@ -24,7 +24,7 @@ class CPictureSet;
 class SoundService;
 
 // What the view is given to work with, so that a test can record and replace each part.
-struct ViewServices {
+struct CViewServices {
     SoundService& sound;
     // Paces the animations and the computer's slide.
     Clock& clock;
@@ -59,7 +59,7 @@ struct ViewServices {
 class CKazuroView : public WindowClient {
 public:
     // Reads the settings, starts the opening cue and shows the splash.
-    explicit CKazuroView(ViewServices services);
+    explicit CKazuroView(CViewServices services);
     // Writes the settings and silences every sound.
     ~CKazuroView() override;
     CKazuroView(const CKazuroView&) = delete;
@@ -159,11 +159,12 @@ private:
     void Redraw();
     void PaceSlide(std::int64_t start, int step);
 
-    ViewServices m_services;
+    CViewServices m_services;
     Window* m_pWindow = nullptr;
 
-    // The drag state: the scene saved while a number is dragged, in a surface that owns its
-    // picture, and whether a drag is under way.
+    // The drag state: the scene saved while a number is dragged, and whether a drag is under
+    // way. The saving surface is the memory drawing surface (the DC) and owns its picture, so
+    // it stands for the saved bitmap too.
     std::unique_ptr<Surface> m_pSaveDC;
     bool m_bDragging = false;
 

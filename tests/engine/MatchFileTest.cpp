@@ -2,9 +2,9 @@
 // engine replays it, and that every kind of damaged file is refused with its line.
 #include "MatchFile.h"
 #include "CEngine.h"
+#include "CTrayKeeper.h"
 #include "EngineSession.h"
 #include "Tray.h"
-#include "TrayKeeper.h"
 
 #include <gtest/gtest.h>
 
@@ -332,7 +332,7 @@ TEST(MatchFile, DamagedCopiesOfGoodFilesAreReadWithoutHarm) {
         if (const auto* script = std::get_if<MatchScript>(&read)) {
             ++accepted;
             // What was accepted is a match like any other: written again, it reads the same.
-            const TrayKeeper keeper;
+            const CTrayKeeper keeper;
             CGame game;
             ReplayMatch(*script, game, 0);
             EXPECT_EQ(PositionAfterFile(game, script->helped), Position(game)) << text;

@@ -91,7 +91,7 @@ public:
         RecordingSound sound(log);
         SystemClock clock;
         CPictureSet pictures;
-        CKazuroView view(ViewServices{sound, clock, pictures, SettingsFolder, [] {}});
+        CKazuroView view(CViewServices{sound, clock, pictures, SettingsFolder, [] {}});
         return view.CurrentSettings().level;
     }
 

@@ -49,7 +49,7 @@ struct RecordedRun {
                          const std::string& stateFolder = {}, StartupOptions startup = {}) {
         if (!settings.empty())
             std::ofstream(Path(), std::ios::binary) << settings;
-        AppServices services;
+        CAppServices services;
         services.sound = std::make_unique<RecordingSound>(
             log, [this] { log.push_back(FileText(Path()).empty() ? "no file" : "file written"); });
         services.settingsFolder = [this] {

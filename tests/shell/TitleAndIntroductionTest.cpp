@@ -71,7 +71,7 @@ std::vector<Message> RunIntroduction(const QString& programFolder,
         box->button(box->buttons().size() > 1 ? answer : QMessageBox::Ok)->click();
     });
     answerer.start();
-    AppServices services;
+    CAppServices services;
     services.programFolder = [&programFolder] { return programFolder.toStdString(); };
     CKazuroApp app(std::move(services));
     app.OnHelpIntroduction();
@@ -216,7 +216,7 @@ TEST(SettingsSave, FileThatCannotBeWrittenGivesTheWarningAndShutdownGoesOn) {
     QDir().mkpath(folder.path() + "/kazuro.ini");
     SystemClock clock;
     auto view = std::make_unique<CKazuroView>(
-        ViewServices{sound, clock, pictures, [&] { return folder.path().toStdString(); }, [] {}});
+        CViewServices{sound, clock, pictures, [&] { return folder.path().toStdString(); }, [] {}});
     Message shown;
     RunModal(
         [&] {

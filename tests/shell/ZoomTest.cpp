@@ -42,7 +42,7 @@ struct ZoomRun {
     ZoomRun() { Start(); }
 
     void Start() {
-        AppServices services;
+        CAppServices services;
         services.sound = std::make_unique<RecordingSound>(log);
         services.settingsFolder = [this] { return Folder(); };
         services.preferencesFolder = [this] { return Folder(); };

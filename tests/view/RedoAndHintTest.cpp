@@ -2,13 +2,13 @@
 #include "CKazuroView.h"
 
 #include "CEngine.h"
+#include "CTrayKeeper.h"
 #include "CommandIds.h"
 #include "MatchFile.h"
 #include "MatchSetup.h"
 #include "SceneColours.h"
 #include "SceneGeometry.h"
 #include "Tray.h"
-#include "TrayKeeper.h"
 #include "ViewFixture.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +30,7 @@ std::string Position(CGame& game) {
 
 // The engine's choice at a level for the position of the game, on a copy of the match.
 std::string EngineThinks(const CGame& game, int level) {
-    const TrayKeeper keeper;
+    const CTrayKeeper keeper;
     const auto read = ParseMatchFile(WriteMatchFile(game, false));
     CGame copy;
     ReplayMatch(std::get<MatchScript>(read), copy, 0);

@@ -23,8 +23,8 @@ void ViewTest::SetUp() {
 
 void ViewTest::Restart() {
     view.reset();
-    ViewServices services{sound, clock, Pictures(), [this] { return folder.path().toStdString(); },
-                          [] {}};
+    CViewServices services{sound, clock, Pictures(), [this] { return folder.path().toStdString(); },
+                           [] {}};
     services.matchSeed = [] { return 1u; };
     services.runNewGame = [this](int& level, int& rounds, int& undo, int& navi) {
         if (boxEdits) {

@@ -8,15 +8,17 @@
 
 // The tray is one for the whole program, so a match replayed on the side (to check a file)
 // would otherwise leave its own numbers in the tray of the match on screen.
-class TrayKeeper {
+class CTrayKeeper {
 public:
-    TrayKeeper() : m_held(g_heldNumber) { std::copy(std::begin(g_tray), std::end(g_tray), m_tray); }
-    ~TrayKeeper() {
+    CTrayKeeper() : m_held(g_heldNumber) {
+        std::copy(std::begin(g_tray), std::end(g_tray), m_tray);
+    }
+    ~CTrayKeeper() {
         std::copy(std::begin(m_tray), std::end(m_tray), g_tray);
         g_heldNumber = m_held;
     }
-    TrayKeeper(const TrayKeeper&) = delete;
-    TrayKeeper& operator=(const TrayKeeper&) = delete;
+    CTrayKeeper(const CTrayKeeper&) = delete;
+    CTrayKeeper& operator=(const CTrayKeeper&) = delete;
 
 private:
     int m_tray[kTraySlots];
