@@ -144,24 +144,23 @@ void CKazuroView::OnGameContinue() {
 }
 
 void CKazuroView::OnGameReset() {
-    PlayCue(kResetWave);
-    m_game.StartRound();
-    PositionChanged();
-    Redraw();
+    ChangeRound(kResetWave, &CGame::StartRound);
 }
 
 void CKazuroView::OnGameUndo() {
-    PlayCue(kUndoWave);
-    m_game.Undo();
-    PositionChanged();
-    Redraw();
+    ChangeRound(kUndoWave, &CGame::Undo);
 }
 
 // Redo puts moves back as they were; it is no new drop, so a round it completes ends without
 // its presentation again.
 void CKazuroView::OnGameRedo() {
-    PlayCue(kPlaceWave);
-    m_game.Redo();
+    ChangeRound(kPlaceWave, &CGame::Redo);
+}
+
+// The cue starts before the round changes, and the changed round is shown.
+template <typename Change> void CKazuroView::ChangeRound(int waveId, Change change) {
+    PlayCue(waveId);
+    (m_game.*change)();
     PositionChanged();
     Redraw();
 }
@@ -319,12 +318,16 @@ void CKazuroView::DrawMarks(Surface& scene) const {
     const int chosen = m_cursor.Chosen();
     const ScenePoint square = SquareToPixel(m_cursor.Col(), m_cursor.Row());
     if (TrayHolds(chosen)) {
-        m_tray.EraseSlot(scene, m_services.pictures, chosen);
-        if (m_settings.navi)
-            m_painter.DrawNavigation(scene, m_game, chosen);
+        LiftOutOfTray(scene, chosen);
         DrawTile(scene, m_services.pictures, square.x, square.y, chosen);
     }
     m_painter.DrawCursor(scene, m_cursor.Col(), m_cursor.Row());
+}
+
+void CKazuroView::LiftOutOfTray(Surface& surface, int number) const {
+    m_tray.EraseSlot(surface, m_services.pictures, number);
+    if (m_settings.navi)
+        m_painter.DrawNavigation(surface, m_game, number);
 }
 
 void CKazuroView::ShowScene() {
@@ -407,9 +410,7 @@ void CKazuroView::Press(int x, int y) {
     m_bDragging = true;
     m_pWindow->SetCapture();
     const std::unique_ptr<Surface> window = m_pWindow->ClientSurface();
-    m_tray.EraseHeldSlot(*window, m_services.pictures);
-    if (m_settings.navi)
-        m_painter.DrawNavigation(*window, m_game, g_heldNumber);
+    LiftOutOfTray(*window, g_heldNumber);
     SaveScene(*window);
     m_tray.DrawHeldTile(*window, m_services.pictures, x, y);
 }

@@ -129,6 +129,9 @@ private:
     void ComposeScene(Surface& scene) const;
     // The hint and the keyboard's cursor with its chosen number, over the scene.
     void DrawMarks(Surface& scene) const;
+    // A number held by the pointer or chosen by the keyboard stands out of its slot, which
+    // shows the bare panel, with the navigation's frames on the squares that accept it.
+    void LiftOutOfTray(Surface& surface, int number) const;
     // The scene as it stands, on the window, without moving the game on.
     void ShowScene();
     void ContinueAfterScene(Surface& scene, Surface& window);
@@ -139,6 +142,8 @@ private:
     // The end of every drop: of the mouse, of the computer's move, or of the keyboard's Enter.
     void EndDrop(bool placed);
     void PlaceChosenNumber();
+    // Reset, Undo and Redo: a cue, then a change of the round in play.
+    template <typename Change> void ChangeRound(int waveId, Change change);
     // The next round, when the board is full and the match is not over.
     void StartNextRound();
     // A move, a deal, an undo or a match opened: the hint and the keyboard's choice go.
