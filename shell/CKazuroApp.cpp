@@ -56,8 +56,10 @@ bool CKazuroApp::InitInstance() {
                            m_pictures,
                            m_services.settingsFolder,
                            m_services.runSplash,
-                           [](int& level, int& rounds, int& undo, int& navi) {
-                               return CNewGameDlg(&level, &rounds, &undo, &navi).DoModal();
+                           [](Settings& settings) {
+                               return CNewGameDlg(&settings.level, &settings.rounds, &settings.undo,
+                                                  &settings.navi)
+                                   .DoModal();
                            },
                            [](int playerTotal, int computerTotal) {
                                CResultDlg(playerTotal, computerTotal).DoModal();

@@ -18,7 +18,6 @@
 #include "Tray.h"
 
 #include <filesystem>
-#include <tuple>
 
 namespace {
 
@@ -44,9 +43,7 @@ std::string MatchFileFilter() {
 } // namespace
 
 CKazuroView::CKazuroView(CViewServices services)
-    : m_services(std::move(services)), m_painter(m_services.pictures) {
-    Settings& s = m_settings;
-    LoadSettings(s.anime, s.sound, s.level, s.rounds, s.undo, s.navi);
+    : m_services(std::move(services)), m_settings(LoadSettings()), m_painter(m_services.pictures) {
     const std::string kept = KeptMatchPath();
     m_bKeptMatch = !kept.empty() && FileStore::Exists(kept);
     PlayCue(kOpeningWave);
@@ -54,8 +51,7 @@ CKazuroView::CKazuroView(CViewServices services)
 }
 
 CKazuroView::~CKazuroView() {
-    const Settings& s = m_settings;
-    SaveSettings(s.anime, s.sound, s.level, s.rounds, s.undo, s.navi);
+    SaveSettings(m_settings);
     // A match the window closes on is kept for Continue; one that ended needs keeping no more.
     if (IsMidMatch())
         KeepMatch();
@@ -120,8 +116,7 @@ void CKazuroView::RegisterCommands(CommandTable& commands) {
 }
 
 void CKazuroView::OnGameNew() {
-    if (!m_services.runNewGame || m_services.runNewGame(m_settings.level, m_settings.rounds,
-                                                        m_settings.undo, m_settings.navi) != IDOK)
+    if (!m_services.runNewGame || m_services.runNewGame(m_settings) != IDOK)
         return;
     m_game.NewMatch(m_settings.level, m_settings.rounds, m_services.matchSeed());
     m_game.NextRound();
@@ -482,7 +477,7 @@ void CKazuroView::OnKeyDown(Key key) {
     case Key::Enter:
     case Key::Space:
         if (m_cursor.Shown())
-            return PlaceChosenNumber();
+            return PlaceChoice();
         m_cursor.Show();
         break;
     case Key::Escape:
@@ -499,14 +494,13 @@ void CKazuroView::OnChar(char c) {
     Redraw();
 }
 
-// The chosen number is held and dropped at its square's centre, as the computer drops its own:
-// a refusal says nothing and keeps the choice.
-void CKazuroView::PlaceChosenNumber() {
-    const int number = m_cursor.Chosen();
-    if (number == 0)
+// The chosen number goes onto the cursor's square as a drop at its centre would place it; a
+// refusal says nothing and keeps the choice.
+void CKazuroView::PlaceChoice() {
+    const Move choice = m_cursor.Choice();
+    if (choice.number == 0)
         return;
-    g_heldNumber = number;
-    const bool placed = m_game.Place(SquareCentreX(m_cursor.Col()), SquareCentreY(m_cursor.Row()));
+    const bool placed = m_game.PlaceOn(choice);
     if (placed)
         PlayCue(kPlaceWave);
     EndDrop(placed);
@@ -592,16 +586,12 @@ void CKazuroView::StopSounds() {
     m_services.sound.StopAll();
 }
 
-void CKazuroView::LoadSettings(int& anime, int& sound, int& level, int& rounds, int& undo,
-                               int& navi) {
-    const Settings read = CSettingsFile(m_services.settingsFolder()).Read();
-    std::tie(anime, sound, level, rounds, undo, navi) =
-        std::tie(read.anime, read.sound, read.level, read.rounds, read.undo, read.navi);
+Settings CKazuroView::LoadSettings() const {
+    return CSettingsFile(m_services.settingsFolder()).Read();
 }
 
-void CKazuroView::SaveSettings(int anime, int sound, int level, int rounds, int undo, int navi) {
-    const CSettingsFile file(m_services.settingsFolder());
-    if (!file.Write({anime, sound, level, rounds, undo, navi}))
+void CKazuroView::SaveSettings(const Settings& settings) const {
+    if (!CSettingsFile(m_services.settingsFolder()).Write(settings))
         MessageBox(LoadString(IDS_SETTINGS_NOT_SAVED), MessageButtons::Ok, MessageIcon::Warning);
 }
 

@@ -33,9 +33,9 @@ struct CViewServices {
     std::function<std::string()> settingsFolder;
     // Shows the title picture as the splash and returns when it has closed.
     std::function<void()> runSplash;
-    // Runs the New Game box on the view's level, rounds, undo and navigation settings, which
+    // Runs the New Game box on the view's settings, whose level, rounds, undo and navigation
     // it changes in place; gives IDOK or IDCANCEL. Without it New Game does nothing.
-    std::function<int(int& level, int& rounds, int& undo, int& navi)> runNewGame = {};
+    std::function<int(Settings& settings)> runNewGame = {};
     // Shows the result box for the person's and the computer's match totals; without it the
     // match ends on its result pictures alone.
     std::function<void(int playerTotal, int computerTotal)> runResult = {};
@@ -103,8 +103,6 @@ public:
 
     void PlayCue(int waveId);
     void StopSounds();
-    void LoadSettings(int& anime, int& sound, int& level, int& rounds, int& undo, int& navi);
-    void SaveSettings(int anime, int sound, int level, int rounds, int undo, int navi);
     void DrawBackground(Surface& surface) const;
 
     // Slides the computer's chosen number from its slot to its square through the mouse
@@ -126,6 +124,10 @@ public:
     std::string KeptMatchPath() const;
 
 private:
+    // The settings file in the settings folder: read once at construction, written once at
+    // destruction, with a message when it cannot be written.
+    Settings LoadSettings() const;
+    void SaveSettings(const Settings& settings) const;
     void ComposeScene(Surface& scene) const;
     // The hint and the keyboard's cursor with its chosen number, over the scene.
     void DrawMarks(Surface& scene) const;
@@ -141,7 +143,7 @@ private:
     void Press(int x, int y);
     // The end of every drop: of the mouse, of the computer's move, or of the keyboard's Enter.
     void EndDrop(bool placed);
-    void PlaceChosenNumber();
+    void PlaceChoice();
     // Reset, Undo and Redo: a cue, then a change of the round in play.
     template <typename Change> void ChangeRound(int waveId, Change change);
     // The next round, when the board is full and the match is not over.

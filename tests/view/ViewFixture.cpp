@@ -26,9 +26,9 @@ void ViewTest::Restart() {
     CViewServices services{sound, clock, Pictures(), [this] { return folder.path().toStdString(); },
                            [] {}};
     services.matchSeed = [] { return 1u; };
-    services.runNewGame = [this](int& level, int& rounds, int& undo, int& navi) {
+    services.runNewGame = [this](Settings& settings) {
         if (boxEdits) {
-            boxEdits(level, rounds, undo, navi);
+            boxEdits(settings);
         }
         return boxAnswer;
     };
@@ -52,11 +52,11 @@ void ViewTest::TearDown() {
 }
 
 void ViewTest::ChooseNewGame(int level, int rounds, int undo, int navi, int answer) {
-    boxEdits = [=](int& l, int& r, int& u, int& n) {
-        l = level;
-        r = rounds;
-        u = undo;
-        n = navi;
+    boxEdits = [=](Settings& settings) {
+        settings.level = level;
+        settings.rounds = rounds;
+        settings.undo = undo;
+        settings.navi = navi;
     };
     boxAnswer = answer;
     ASSERT_TRUE(commands.State(ID_GAME_NEW).IsEnabled());

@@ -82,7 +82,7 @@ protected:
     RecordingClock clock;
     Window window{328, 346};
     CommandTable commands;
-    std::function<void(int&, int&, int&, int&)> boxEdits;
+    std::function<void(Settings&)> boxEdits;
     int boxAnswer = 1;
     std::vector<std::pair<int, int>> resultBoxes;
     // What the view told the person, and the files its file boxes are answered with.
