@@ -55,6 +55,7 @@ public:
     void OnHelpIntroduction();
 
     CMainFrame* MainFrame() { return m_pMainFrame.get(); }
+    CKazuroDoc& Document() { return m_document; }
     CommandTable& Commands() { return m_commands; }
     // What the command line chose for this run.
     const StartupOptions& Startup() const { return m_startup; }

@@ -2,6 +2,7 @@
 #include "CKazuroApp.h"
 #include "CSettingsFile.h"
 #include "CommandIds.h"
+#include "MatchFile.h"
 #include "RecordingSound.h"
 
 #include <QApplication>

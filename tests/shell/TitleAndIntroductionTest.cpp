@@ -215,8 +215,10 @@ TEST(SettingsSave, FileThatCannotBeWrittenGivesTheWarningAndShutdownGoesOn) {
     // A folder in the file's place cannot be opened as the file.
     QDir().mkpath(folder.path() + "/kazuro.ini");
     SystemClock clock;
+    CKazuroDoc document;
     auto view = std::make_unique<CKazuroView>(
-        CViewServices{sound, clock, pictures, [&] { return folder.path().toStdString(); }, [] {}});
+        CViewServices{sound, clock, pictures, [&] { return folder.path().toStdString(); }, [] {}},
+        document);
     Message shown;
     RunModal(
         [&] {

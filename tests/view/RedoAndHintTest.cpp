@@ -31,10 +31,8 @@ std::string Position(CGame& game) {
 // The engine's choice at a level for the position of the game, on a copy of the match.
 std::string EngineThinks(const CGame& game, int level) {
     const CTrayKeeper keeper;
-    const auto read = ParseMatchFile(WriteMatchFile(game, false));
-    CGame copy;
-    ReplayMatch(std::get<MatchScript>(read), copy, 0);
-    CEngine engine(copy, [] { return 0u; });
+    auto read = ReadMatchFile(WriteMatchFile(game, false), 0);
+    CEngine engine(*std::get<MatchRead>(read).game, [] { return 0u; });
     CommandLine think;
     SplitLine("think " + std::to_string(level), think);
     return engine.Execute(think);

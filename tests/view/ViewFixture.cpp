@@ -22,10 +22,19 @@ void ViewTest::SetUp() {
 }
 
 void ViewTest::Restart() {
-    view.reset();
+    Close();
+    CDocServices documentServices;
+    documentServices.matchSeed = [] { return 1u; };
+    documentServices.stateFolder = [this] { return stateFolder; };
+    documentServices.askOpenPath = [this](const std::string&, const std::string&) {
+        return openAnswer;
+    };
+    documentServices.askSavePath = [this](const std::string&, const std::string&,
+                                          const std::string&) { return saveAnswer; };
+    documentServices.warn = [this](const std::string& text) { warnings.push_back(text); };
+    document = std::make_unique<CKazuroDoc>(std::move(documentServices));
     CViewServices services{sound, clock, Pictures(), [this] { return folder.path().toStdString(); },
                            [] {}};
-    services.matchSeed = [] { return 1u; };
     services.runNewGame = [this](Settings& settings) {
         if (boxEdits) {
             boxEdits(settings);
@@ -35,19 +44,21 @@ void ViewTest::Restart() {
     services.runResult = [this](int playerTotal, int computerTotal) {
         resultBoxes.emplace_back(playerTotal, computerTotal);
     };
-    services.stateFolder = [this] { return stateFolder; };
-    services.askOpenPath = [this](const std::string&, const std::string&) { return openAnswer; };
-    services.askSavePath = [this](const std::string&, const std::string&, const std::string&) {
-        return saveAnswer;
-    };
-    services.warn = [this](const std::string& text) { warnings.push_back(text); };
-    view = std::make_unique<CKazuroView>(std::move(services));
+    view = std::make_unique<CKazuroView>(std::move(services), *document);
     view->Create(window);
     view->RegisterCommands(commands);
 }
 
-void ViewTest::TearDown() {
+void ViewTest::Close() {
+    if (document) {
+        document->OnCloseDocument();
+    }
     view.reset();
+    document.reset();
+}
+
+void ViewTest::TearDown() {
+    Close();
     g_heldNumber = 0;
 }
 

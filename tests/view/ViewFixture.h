@@ -92,7 +92,11 @@ protected:
     // The state folder, below a folder of the test's own.
     QTemporaryDir stateHome;
     std::string stateFolder;
+    std::unique_ptr<CKazuroDoc> document;
     std::unique_ptr<CKazuroView> view;
-    // Builds the view again, as the program's next start does; the old one is closed first.
+    // Builds the document and the view again, as the program's next start does; the old ones
+    // are closed first.
     void Restart();
+    // Closes the document and then the view, as the program's end does.
+    void Close();
 };
