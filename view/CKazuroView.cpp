@@ -31,9 +31,9 @@ constexpr int kSlideStepMs = 2;
 } // namespace
 
 CKazuroView::CKazuroView(CViewServices services, CKazuroDoc& document)
-    : m_services(std::move(services)), m_document(document), m_settings(LoadSettings()),
+    : m_services(std::move(services)), m_pDocument(&document), m_settings(LoadSettings()),
       m_painter(m_services.pictures) {
-    m_document.SetView([this] { OnUpdate(); });
+    m_pDocument->SetView([this] { OnUpdate(); });
     PlayCue(kOpeningWave);
     m_services.runSplash();
 }
@@ -41,7 +41,7 @@ CKazuroView::CKazuroView(CViewServices services, CKazuroDoc& document)
 CKazuroView::~CKazuroView() {
     SaveSettings(m_settings);
     StopSounds();
-    m_document.SetView(nullptr);
+    m_pDocument->SetView(nullptr);
     if (m_pWindow)
         m_pWindow->SetClient(nullptr);
 }
@@ -59,7 +59,7 @@ void CKazuroView::RegisterCommands(CommandTable& commands) {
     };
     const auto always = [] { return true; };
     const auto matchRunning = [this] { return Game().IsMatchRunning(); };
-    CKazuroDoc& document = m_document;
+    CKazuroDoc& document = *m_pDocument;
     // The document's own commands are offered under the same rule as the view's.
     const GameCommand gameCommands[] = {
         {ID_GAME_NEW, [this] { OnGameNew(); }, always},
@@ -104,7 +104,7 @@ void CKazuroView::RegisterCommands(CommandTable& commands) {
 void CKazuroView::OnGameNew() {
     if (!m_services.runNewGame || m_services.runNewGame(m_settings) != IDOK)
         return;
-    m_document.NewMatch(m_settings.level, m_settings.rounds);
+    m_pDocument->NewMatch(m_settings.level, m_settings.rounds);
     PositionChanged();
     Redraw();
 }
@@ -139,7 +139,7 @@ template <typename Change> void CKazuroView::ChangeRound(int waveId, Change chan
 
 void CKazuroView::OnGameHint() {
     m_hint = Game().ChooseMove(kMaxLevel);
-    m_document.SetHelped();
+    m_pDocument->SetHelped();
     Redraw();
 }
 
@@ -219,7 +219,7 @@ void CKazuroView::PresentRoundEnd(Surface& scene, Surface& window) {
     m_painter.DrawRoundEnd(scene, Game());
     window.Copy(scene, 0, 0);
     if (Game().IsMatchOver())
-        m_document.OnMatchOver();
+        m_pDocument->OnMatchOver();
     if (EarnsResultBox() && m_services.runResult) {
         int playerTotal = 0;
         int computerTotal = 0;
@@ -235,7 +235,7 @@ bool CKazuroView::EarnsResultBox() const {
     int playerTotal = 0;
     int computerTotal = 0;
     return Game().IsMatchOver() && Game().Level() == kMaxLevel && Game().Rounds() == kMaxRounds &&
-           m_settings.undo == 0 && m_settings.navi == 0 && !m_document.WasHelped() &&
+           m_settings.undo == 0 && m_settings.navi == 0 && !m_pDocument->WasHelped() &&
            Game().PlayerLeads(playerTotal, computerTotal);
 }
 

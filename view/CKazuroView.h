@@ -65,9 +65,10 @@ public:
     enum class Animation { Finish = 1, Result = 2 };
     void RunAnimation(Animation kind);
 
+    CKazuroDoc& GetDocument() const { return *m_pDocument; }
     // The document's match, for the tests that set up situations through the rules.
-    CGame& Game() { return m_document.Game(); }
-    const CGame& Game() const { return m_document.Game(); }
+    CGame& Game() { return m_pDocument->Game(); }
+    const CGame& Game() const { return m_pDocument->Game(); }
     bool IsDragging() const { return m_bDragging; }
     const Settings& CurrentSettings() const { return m_settings; }
     const CKeyboardCursor& Cursor() const { return m_cursor; }
@@ -108,7 +109,8 @@ private:
     void PaceSlide(std::int64_t start, int step);
 
     CViewServices m_services;
-    CKazuroDoc& m_document;
+    // The document whose match the view shows; it outlives the view.
+    CKazuroDoc* m_pDocument;
     Window* m_pWindow = nullptr;
 
     // The drag state: the scene saved while a number is dragged, and whether a drag is under
