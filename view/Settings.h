@@ -3,7 +3,8 @@
 
 #include "MatchLimits.h"
 
-// The animation qualities: frames per fifth of an animation (Draft, Nomal, Proof).
+// The animation qualities: frames per fifth of an animation. The menu shows them as Draft,
+// Normal and Proof; the names here follow their commands' ids (ID_ANIME_NOMAL).
 inline constexpr int kAnimeDraft = 5;
 inline constexpr int kAnimeNomal = 10;
 inline constexpr int kAnimeProof = 15;
