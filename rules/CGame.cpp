@@ -129,9 +129,9 @@ std::vector<Move> CGame::LegalMoves() const {
         return moves;
     for (int col = 0; col < kBoardSize; ++col)
         for (int row = 0; row < kBoardSize; ++row)
-            for (int i = 0; g_tray[i] != 0 && g_tray[i] != kEndMark; ++i)
-                if (CanDrop(col, row, g_tray[i]))
-                    moves.push_back({col, row, g_tray[i]});
+            for (int number : TrayNumbers())
+                if (CanDrop(col, row, number))
+                    moves.push_back({col, row, number});
     return moves;
 }
 

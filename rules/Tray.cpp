@@ -1,6 +1,7 @@
 // The tray of unplaced numbers and its four operations.
 #include "Tray.h"
 
+#include <algorithm>
 #include <cassert>
 
 int g_tray[kTraySlots] = {};
@@ -47,11 +48,15 @@ void ReturnToTray(int n) {
     g_tray[i] = n;
 }
 
+std::span<const int> TrayNumbers() {
+    std::size_t count = 0;
+    while (g_tray[count] != 0 && g_tray[count] != kEndMark)
+        ++count;
+    return {g_tray, count};
+}
+
 bool TrayHolds(int n) {
-    for (int i = 0; g_tray[i] != 0 && g_tray[i] != kEndMark; ++i)
-        if (g_tray[i] == n)
-            return true;
-    return false;
+    return std::ranges::find(TrayNumbers(), n) != TrayNumbers().end();
 }
 
 bool TrayHasEntryBetween(int lower, int upper) {

@@ -1,6 +1,8 @@
 // The tray of unplaced numbers (g_tray) and the number picked up (g_heldNumber).
 #pragma once
 
+#include <span>
+
 // Slot count of g_tray: 25 numbers, the end mark, and one slot that always holds 0.
 inline constexpr int kTraySlots = 27;
 // Closes the tray's numbers; it is never a number of the game.
@@ -21,6 +23,9 @@ int DrawFromTray(unsigned r);
 void RemoveFromTray(int n);
 // Puts n (a number that is on the board) back at its sorted place.
 void ReturnToTray(int n);
+// The unplaced numbers: the tray's entries before the end mark, ascending; none before the first
+// deal.
+std::span<const int> TrayNumbers();
 // True when n is one of the tray's numbers before the end mark.
 bool TrayHolds(int n);
 // True when some tray entry t satisfies lower < t < upper; the end mark never does, since

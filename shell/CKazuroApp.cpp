@@ -20,8 +20,8 @@ std::string SettingsFolder() {
     return CSettingsFile::Folder(System::CurrentDirectory(), System::ConfigurationHome());
 }
 
-AppServices DefaultAppServices() {
-    AppServices services;
+CAppServices DefaultAppServices() {
+    CAppServices services;
     services.sound = std::make_unique<SoundPlayer>();
     services.settingsFolder = SettingsFolder;
     services.stateFolder = [] { return System::StateFolder(); };
@@ -31,16 +31,31 @@ AppServices DefaultAppServices() {
     return services;
 }
 
-CKazuroApp::CKazuroApp(AppServices services, StartupOptions startup)
-    : m_services(std::move(services)), m_startup(startup) {
-    // A given seed replays the run's deals: the first match draws from it, each later match
-    // from the next number.
-    if (m_startup.seed)
-        m_services.matchSeed = [next = *m_startup.seed]() mutable { return next++; };
+namespace {
+
+// The document's files go through the file boxes; a given seed replays the run's deals: the
+// first match draws from it, each later match from the next number.
+CDocServices DocumentServices(const CAppServices& services, const StartupOptions& startup) {
+    CDocServices document;
+    document.matchSeed = services.matchSeed;
+    if (startup.seed)
+        document.matchSeed = [next = *startup.seed]() mutable { return next++; };
+    document.stateFolder = services.stateFolder;
+    document.askOpenPath = FileDialog::AskOpenPath;
+    document.askSavePath = FileDialog::AskSavePath;
+    return document;
 }
 
-// The main window, and with it the view, goes before the pictures it draws with.
+} // namespace
+
+CKazuroApp::CKazuroApp(CAppServices services, StartupOptions startup)
+    : m_services(std::move(services)), m_startup(startup),
+      m_document(DocumentServices(m_services, m_startup)) {}
+
+// The document closes with the window still there to stand under its messages; the main
+// window, and with it the view, goes before the pictures it draws with.
 CKazuroApp::~CKazuroApp() {
+    m_document.OnCloseDocument();
     m_pMainFrame.reset();
 }
 
@@ -51,22 +66,20 @@ bool CKazuroApp::InitInstance() {
     m_pMainFrame =
         std::make_unique<CMainFrame>(m_commands, CDesktopPreferences(m_services.preferencesFolder));
     const auto makeView = [this] {
-        ViewServices view{*m_services.sound,
-                          *m_services.clock,
-                          m_pictures,
-                          m_services.settingsFolder,
-                          m_services.runSplash,
-                          [](int& level, int& rounds, int& undo, int& navi) {
-                              return CNewGameDlg(&level, &rounds, &undo, &navi).DoModal();
-                          },
-                          [](int playerTotal, int computerTotal) {
-                              CResultDlg(playerTotal, computerTotal).DoModal();
-                          },
-                          m_services.matchSeed};
-        view.stateFolder = m_services.stateFolder;
-        view.askOpenPath = FileDialog::AskOpenPath;
-        view.askSavePath = FileDialog::AskSavePath;
-        return std::make_unique<CKazuroView>(std::move(view));
+        CViewServices view{*m_services.sound,
+                           *m_services.clock,
+                           m_pictures,
+                           m_services.settingsFolder,
+                           m_services.runSplash,
+                           [](Settings& settings) {
+                               return CNewGameDlg(&settings.level, &settings.rounds, &settings.undo,
+                                                  &settings.navi)
+                                   .DoModal();
+                           },
+                           [](int playerTotal, int computerTotal) {
+                               CResultDlg(playerTotal, computerTotal).DoModal();
+                           }};
+        return std::make_unique<CKazuroView>(std::move(view), m_document);
     };
     if (!m_pMainFrame->Create(makeView, m_services.toolbarId) || !m_document.OnNewDocument()) {
         MessageBox(LoadString(IDS_FAILED_TO_CREATE_DOC), MessageButtons::Ok, MessageIcon::Warning);
@@ -77,7 +90,7 @@ bool CKazuroApp::InitInstance() {
     // A match named on the command line takes the board once the window shows, so that a
     // refusal's message stands over the window.
     if (!m_startup.matchFile.empty())
-        m_pMainFrame->View().OpenMatchFile(m_startup.matchFile);
+        m_document.OnOpenDocument(m_startup.matchFile);
     return true;
 }
 

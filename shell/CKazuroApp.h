@@ -15,7 +15,7 @@
 #include <string>
 
 // The services the program runs on; a test replaces them to watch the start-up.
-struct AppServices {
+struct CAppServices {
     std::unique_ptr<SoundService> sound;
     std::unique_ptr<Clock> clock = std::make_unique<SystemClock>();
     std::function<std::string()> settingsFolder;
@@ -39,11 +39,11 @@ std::string SettingsFolder();
 // The program's own services: the sound device, the settings folder (also the preferences'),
 // the user's state folder,
 // the title splash.
-AppServices DefaultAppServices();
+CAppServices DefaultAppServices();
 
 class CKazuroApp {
 public:
-    explicit CKazuroApp(AppServices services, StartupOptions startup = {});
+    explicit CKazuroApp(CAppServices services, StartupOptions startup = {});
     ~CKazuroApp();
     CKazuroApp(const CKazuroApp&) = delete;
     CKazuroApp& operator=(const CKazuroApp&) = delete;
@@ -55,12 +55,13 @@ public:
     void OnHelpIntroduction();
 
     CMainFrame* MainFrame() { return m_pMainFrame.get(); }
+    CKazuroDoc& Document() { return m_document; }
     CommandTable& Commands() { return m_commands; }
     // What the command line chose for this run.
     const StartupOptions& Startup() const { return m_startup; }
 
 private:
-    AppServices m_services;
+    CAppServices m_services;
     StartupOptions m_startup;
     CPictureSet m_pictures;
     CommandTable m_commands;

@@ -8,7 +8,6 @@
 #include "CommandStates.h"
 #include "CommandTable.h"
 #include "DrawPrimitives.h"
-#include "FileStore.h"
 #include "MessageBox.h"
 #include "ResourceIds.h"
 #include "SceneGeometry.h"
@@ -16,9 +15,6 @@
 #include "StringIds.h"
 #include "StringTable.h"
 #include "Tray.h"
-
-#include <filesystem>
-#include <tuple>
 
 namespace {
 
@@ -32,36 +28,20 @@ constexpr int kResultStepPerQuality = 50;
 // The computer's number slides one pixel a step, at this pace.
 constexpr int kSlideStepMs = 2;
 
-// The match kept for Continue, in the state folder.
-constexpr const char* kKeptMatchName = "match";
-// The extension of match files, which the install registers as the files' type.
-constexpr const char* kMatchFileExtension = "kazuro";
-
-std::string MatchFileFilter() {
-    return FormatString(IDS_MATCH_FILTER, {kMatchFileExtension});
-}
-
 } // namespace
 
-CKazuroView::CKazuroView(ViewServices services)
-    : m_services(std::move(services)), m_painter(m_services.pictures) {
-    Settings& s = m_settings;
-    LoadSettings(s.anime, s.sound, s.level, s.rounds, s.undo, s.navi);
-    const std::string kept = KeptMatchPath();
-    m_bKeptMatch = !kept.empty() && FileStore::Exists(kept);
+CKazuroView::CKazuroView(CViewServices services, CKazuroDoc& document)
+    : m_services(std::move(services)), m_pDocument(&document), m_settings(LoadSettings()),
+      m_painter(m_services.pictures) {
+    m_pDocument->SetView([this] { OnUpdate(); });
     PlayCue(kOpeningWave);
     m_services.runSplash();
 }
 
 CKazuroView::~CKazuroView() {
-    const Settings& s = m_settings;
-    SaveSettings(s.anime, s.sound, s.level, s.rounds, s.undo, s.navi);
-    // A match the window closes on is kept for Continue; one that ended needs keeping no more.
-    if (IsMidMatch())
-        KeepMatch();
-    else if (m_bKeptOnBoard)
-        ForgetKeptMatch();
+    SaveSettings(m_settings);
     StopSounds();
+    m_pDocument->SetView(nullptr);
     if (m_pWindow)
         m_pWindow->SetClient(nullptr);
 }
@@ -74,27 +54,29 @@ void CKazuroView::Create(Window& window) {
 void CKazuroView::RegisterCommands(CommandTable& commands) {
     struct GameCommand {
         int id;
-        void (CKazuroView::*run)();
+        std::function<void()> run;
         std::function<bool()> offered;
     };
     const auto always = [] { return true; };
-    const auto matchRunning = [this] { return m_game.IsMatchRunning(); };
+    const auto matchRunning = [this] { return Game().IsMatchRunning(); };
+    CKazuroDoc& document = *m_pDocument;
+    // The document's own commands are offered under the same rule as the view's.
     const GameCommand gameCommands[] = {
-        {ID_GAME_NEW, &CKazuroView::OnGameNew, always},
-        {ID_GAME_CONTINUE, &CKazuroView::OnGameContinue,
-         [this] { return m_bKeptMatch && !m_bKeptOnBoard; }},
-        {ID_FILE_OPEN, &CKazuroView::OnFileOpen, always},
-        {ID_FILE_SAVE, &CKazuroView::OnFileSave, matchRunning},
-        {ID_FILE_SAVE_AS, &CKazuroView::OnFileSaveAs, matchRunning},
-        {ID_GAME_RESET, &CKazuroView::OnGameReset, [this] { return IsResetEnabled(m_game); }},
-        {ID_GAME_UNDO, &CKazuroView::OnGameUndo,
-         [this] { return IsUndoEnabled(m_game, m_settings.undo); }},
-        {ID_GAME_REDO, &CKazuroView::OnGameRedo,
-         [this] { return IsRedoEnabled(m_game, m_settings.undo); }},
-        {ID_GAME_HINT, &CKazuroView::OnGameHint, [this] { return IsPersonToMove(m_game); }},
+        {ID_GAME_NEW, [this] { OnGameNew(); }, always},
+        {ID_GAME_CONTINUE, [&document] { document.OnGameContinue(); },
+         [&document] { return document.CanContinue(); }},
+        {ID_FILE_OPEN, [&document] { document.OnFileOpen(); }, always},
+        {ID_FILE_SAVE, [&document] { document.OnFileSave(); }, matchRunning},
+        {ID_FILE_SAVE_AS, [&document] { document.OnFileSaveAs(); }, matchRunning},
+        {ID_GAME_RESET, [this] { OnGameReset(); }, [this] { return IsResetEnabled(Game()); }},
+        {ID_GAME_UNDO, [this] { OnGameUndo(); },
+         [this] { return IsUndoEnabled(Game(), m_settings.undo); }},
+        {ID_GAME_REDO, [this] { OnGameRedo(); },
+         [this] { return IsRedoEnabled(Game(), m_settings.undo); }},
+        {ID_GAME_HINT, [this] { OnGameHint(); }, [this] { return IsPersonToMove(Game()); }},
     };
     for (const GameCommand& command : gameCommands) {
-        commands.OnCommand(command.id, [this, run = command.run] { (this->*run)(); });
+        commands.OnCommand(command.id, command.run);
         commands.OnUpdateCommandUI(command.id, [this, offered = command.offered](CCmdUI& ui) {
             ui.Enable(IsIdle() && offered());
         });
@@ -106,7 +88,7 @@ void CKazuroView::RegisterCommands(CommandTable& commands) {
             id, [this, quality](CCmdUI& ui) { ui.SetCheck(m_settings.anime == quality); });
     };
     anime(ID_ANIME_DRAFT, kAnimeDraft);
-    anime(ID_ANIME_NOMAL, kAnimeNormal);
+    anime(ID_ANIME_NOMAL, kAnimeNomal);
     anime(ID_ANIME_PROOF, kAnimeProof);
     commands.OnCommand(ID_SOUND_ON, [this] { m_settings.sound = 1; });
     commands.OnUpdateCommandUI(ID_SOUND_ON,
@@ -120,176 +102,45 @@ void CKazuroView::RegisterCommands(CommandTable& commands) {
 }
 
 void CKazuroView::OnGameNew() {
-    if (!m_services.runNewGame || m_services.runNewGame(m_settings.level, m_settings.rounds,
-                                                        m_settings.undo, m_settings.navi) != IDOK)
+    if (!m_services.runNewGame || m_services.runNewGame(m_settings) != IDOK)
         return;
-    m_game.NewMatch(m_settings.level, m_settings.rounds, m_services.matchSeed());
-    m_game.NextRound();
-    m_game.StartRound();
-    // A new match has no file yet, has had no help, and makes the kept one needless.
-    m_strMatchPath.clear();
-    m_bHelped = false;
-    ForgetKeptMatch();
+    m_pDocument->NewMatch(m_settings.level, m_settings.rounds);
     PositionChanged();
     Redraw();
 }
 
-void CKazuroView::OnGameContinue() {
-    MatchScript script;
-    if (!ReadMatchFile(KeptMatchPath(), script))
-        return;
-    TakeMatch(script);
-    m_strMatchPath.clear();
-    m_bKeptOnBoard = true;
-}
-
-void CKazuroView::OnGameReset() {
-    PlayCue(kResetWave);
-    m_game.StartRound();
-    PositionChanged();
-    Redraw();
-}
-
-void CKazuroView::OnGameUndo() {
-    PlayCue(kUndoWave);
-    m_game.Undo();
-    PositionChanged();
-    Redraw();
-}
-
-// Redo puts moves back as they were; it is no new drop, so a round it completes ends without
-// its presentation again.
-void CKazuroView::OnGameRedo() {
-    PlayCue(kPlaceWave);
-    m_game.Redo();
-    PositionChanged();
-    Redraw();
-}
-
-void CKazuroView::OnGameHint() {
-    m_hint = m_game.ChooseMove(kMaxLevel);
-    m_bHelped = true;
-    Redraw();
-}
-
-void CKazuroView::OnFileOpen() {
-    if (!m_services.askOpenPath)
-        return;
-    const std::string path =
-        m_services.askOpenPath(LoadString(IDS_OPEN_MATCH_TITLE), MatchFileFilter());
-    if (!path.empty())
-        OpenMatchFile(path);
-}
-
-void CKazuroView::OnFileSave() {
-    if (m_strMatchPath.empty())
-        OnFileSaveAs();
-    else
-        SaveMatchFile(m_strMatchPath);
-}
-
-void CKazuroView::OnFileSaveAs() {
-    if (!m_services.askSavePath)
-        return;
-    const std::string path = m_services.askSavePath(LoadString(IDS_SAVE_MATCH_TITLE),
-                                                    MatchFileFilter(), kMatchFileExtension);
-    if (!path.empty())
-        SaveMatchFile(path);
-}
-
-bool CKazuroView::OpenMatchFile(const std::string& path) {
-    MatchScript script;
-    if (!ReadMatchFile(path, script))
-        return false;
-    TakeMatch(script);
-    m_strMatchPath = path;
-    m_bKeptOnBoard = false;
-    return true;
-}
-
-bool CKazuroView::SaveMatchFile(const std::string& path) {
-    if (!WriteMatchTo(path, IDS_MATCH_NOT_SAVED))
-        return false;
-    m_strMatchPath = path;
-    return true;
-}
-
-bool CKazuroView::ReadMatchFile(const std::string& path, MatchScript& script) const {
-    std::string problem;
-    if (const auto bytes = FileStore::Read(path, kMaxMatchFileBytes, problem)) {
-        auto read = ParseMatchFile(*bytes);
-        if (auto* found = std::get_if<MatchScript>(&read)) {
-            script = std::move(*found);
-            return true;
-        }
-        const MatchFileError& error = std::get<MatchFileError>(read);
-        problem = error.line == 0 ? error.message
-                                  : FormatString(IDS_MATCH_FILE_LINE,
-                                                 {std::to_string(error.line), error.message});
-    }
-    Warn(FormatString(IDS_MATCH_NOT_OPENED, {path, problem}));
-    return false;
-}
-
-void CKazuroView::TakeMatch(const MatchScript& script) {
-    ReplayMatch(script, m_game, m_services.matchSeed());
-    m_bHelped = script.helped;
-    // The match comes as it stood: a full board shows its end without presenting it again.
+void CKazuroView::OnUpdate() {
     m_bJustPlaced = false;
     PositionChanged();
     Redraw();
 }
 
-bool CKazuroView::WriteMatchTo(const std::string& path, int failureText) const {
-    std::string problem;
-    if (FileStore::Replace(path, WriteMatchFile(m_game, m_bHelped), problem))
-        return true;
-    Warn(FormatString(failureText, {path, problem}));
-    return false;
+void CKazuroView::OnGameReset() {
+    ChangeRound(kResetWave, &CGame::StartRound);
 }
 
-std::string CKazuroView::KeptMatchPath() const {
-    const std::string folder = m_services.stateFolder ? m_services.stateFolder() : std::string();
-    if (folder.empty())
-        return {};
-    return (std::filesystem::path(folder) / kKeptMatchName)
-        .replace_extension(kMatchFileExtension)
-        .string();
+void CKazuroView::OnGameUndo() {
+    ChangeRound(kUndoWave, &CGame::Undo);
 }
 
-bool CKazuroView::IsMidMatch() const {
-    return m_game.IsMatchRunning() && !(m_game.IsBoardFull() && m_game.IsMatchOver());
+// Redo puts moves back as they were; it is no new drop, so a round it completes ends without
+// its presentation again.
+void CKazuroView::OnGameRedo() {
+    ChangeRound(kPlaceWave, &CGame::Redo);
 }
 
-void CKazuroView::KeepMatch() {
-    if (!m_services.stateFolder)
-        return;
-    const std::string path = KeptMatchPath();
-    std::string problem;
-    if (path.empty()) {
-        Warn(LoadString(IDS_NO_STATE_FOLDER));
-        return;
-    }
-    if (!FileStore::MakeFolder(std::filesystem::path(path).parent_path().string(), problem)) {
-        Warn(FormatString(IDS_MATCH_NOT_KEPT, {path, problem}));
-        return;
-    }
-    m_bKeptMatch = WriteMatchTo(path, IDS_MATCH_NOT_KEPT);
+// The cue starts before the round changes, and the changed round is shown.
+template <typename Change> void CKazuroView::ChangeRound(int waveId, Change change) {
+    PlayCue(waveId);
+    (Game().*change)();
+    PositionChanged();
+    Redraw();
 }
 
-void CKazuroView::ForgetKeptMatch() {
-    const std::string path = KeptMatchPath();
-    if (m_bKeptMatch && !path.empty())
-        FileStore::Remove(path);
-    m_bKeptMatch = false;
-    m_bKeptOnBoard = false;
-}
-
-void CKazuroView::Warn(const std::string& text) const {
-    if (m_services.warn)
-        m_services.warn(text);
-    else
-        MessageBox(text, MessageButtons::Ok, MessageIcon::Warning);
+void CKazuroView::OnGameHint() {
+    m_hint = Game().ChooseMove(kMaxLevel);
+    m_pDocument->SetHelped();
+    Redraw();
 }
 
 void CKazuroView::OnDraw(Surface& window) {
@@ -301,16 +152,16 @@ void CKazuroView::OnDraw(Surface& window) {
 
 void CKazuroView::ComposeScene(Surface& scene) const {
     DrawBackground(scene);
-    m_painter.DrawCells(scene, m_game);
+    m_painter.DrawCells(scene, Game());
     m_tray.DrawTray(scene, m_services.pictures);
-    m_painter.DrawScorePanel(scene, m_game);
+    m_painter.DrawScorePanel(scene, Game());
     DrawMarks(scene);
 }
 
 // The chosen number stands on the cursor's square as a held number stands under the pointer:
 // out of its slot, with the navigation's frames where it would fit.
 void CKazuroView::DrawMarks(Surface& scene) const {
-    if (!IsPersonToMove(m_game))
+    if (!IsPersonToMove(Game()))
         return;
     if (m_hint)
         m_painter.DrawHint(scene, *m_hint, m_tray.SlotOrigin(m_hint->number));
@@ -319,12 +170,16 @@ void CKazuroView::DrawMarks(Surface& scene) const {
     const int chosen = m_cursor.Chosen();
     const ScenePoint square = SquareToPixel(m_cursor.Col(), m_cursor.Row());
     if (TrayHolds(chosen)) {
-        m_tray.EraseSlot(scene, m_services.pictures, chosen);
-        if (m_settings.navi)
-            m_painter.DrawNavigation(scene, m_game, chosen);
+        LiftOutOfTray(scene, chosen);
         DrawTile(scene, m_services.pictures, square.x, square.y, chosen);
     }
     m_painter.DrawCursor(scene, m_cursor.Col(), m_cursor.Row());
+}
+
+void CKazuroView::LiftOutOfTray(Surface& surface, int number) const {
+    m_tray.EraseSlot(surface, m_services.pictures, number);
+    if (m_settings.navi)
+        m_painter.DrawNavigation(surface, Game(), number);
 }
 
 void CKazuroView::ShowScene() {
@@ -335,16 +190,16 @@ void CKazuroView::ShowScene() {
 }
 
 void CKazuroView::ContinueAfterScene(Surface& scene, Surface& window) {
-    if (!m_game.IsMatchRunning())
+    if (!Game().IsMatchRunning())
         return;
-    if (m_game.IsBoardFull()) {
+    if (Game().IsBoardFull()) {
         if (m_bJustPlaced) {
             PresentRoundEnd(scene, window);
             return;
         }
-        m_painter.DrawRoundEnd(scene, m_game);
+        m_painter.DrawRoundEnd(scene, Game());
         window.Copy(scene, 0, 0);
-    } else if (m_game.IsComputerTurn()) {
+    } else if (Game().IsComputerTurn()) {
         PlayComputerMove();
         OnDraw(window);
     }
@@ -355,21 +210,20 @@ void CKazuroView::PresentRoundEnd(Surface& scene, Surface& window) {
     m_bJustPlaced = false;
     PlayCue(kFinishWave);
     RunAnimation(Animation::Finish);
-    if (m_game.IsMatchOver()) {
+    if (Game().IsMatchOver()) {
         // The result slides in over the scene without the finish text.
         window.Copy(scene, 0, 0);
         PlayCue(kResultWave);
         RunAnimation(Animation::Result);
     }
-    m_painter.DrawRoundEnd(scene, m_game);
+    m_painter.DrawRoundEnd(scene, Game());
     window.Copy(scene, 0, 0);
-    // A match played to its end is kept no more.
-    if (m_game.IsMatchOver())
-        ForgetKeptMatch();
+    if (Game().IsMatchOver())
+        m_pDocument->OnMatchOver();
     if (EarnsResultBox() && m_services.runResult) {
         int playerTotal = 0;
         int computerTotal = 0;
-        m_game.PlayerLeads(playerTotal, computerTotal);
+        Game().PlayerLeads(playerTotal, computerTotal);
         m_services.runResult(playerTotal, computerTotal);
     }
 }
@@ -380,9 +234,9 @@ void CKazuroView::PresentRoundEnd(Surface& scene, Surface& window) {
 bool CKazuroView::EarnsResultBox() const {
     int playerTotal = 0;
     int computerTotal = 0;
-    return m_game.IsMatchOver() && m_game.Level() == kMaxLevel && m_game.Rounds() == kMaxRounds &&
-           m_settings.undo == 0 && m_settings.navi == 0 && !m_bHelped &&
-           m_game.PlayerLeads(playerTotal, computerTotal);
+    return Game().IsMatchOver() && Game().Level() == kMaxLevel && Game().Rounds() == kMaxRounds &&
+           m_settings.undo == 0 && m_settings.navi == 0 && !m_pDocument->WasHelped() &&
+           Game().PlayerLeads(playerTotal, computerTotal);
 }
 
 // A press of the mouse means the mouse plays: the keyboard's cursor goes before anything else,
@@ -396,9 +250,9 @@ void CKazuroView::OnLButtonDown(int x, int y) {
 }
 
 void CKazuroView::Press(int x, int y) {
-    if (!m_game.IsMatchRunning())
+    if (!Game().IsMatchRunning())
         return;
-    if (m_game.IsBoardFull()) {
+    if (Game().IsBoardFull()) {
         StartNextRound();
         return;
     }
@@ -407,18 +261,16 @@ void CKazuroView::Press(int x, int y) {
     m_bDragging = true;
     m_pWindow->SetCapture();
     const std::unique_ptr<Surface> window = m_pWindow->ClientSurface();
-    m_tray.EraseHeldSlot(*window, m_services.pictures);
-    if (m_settings.navi)
-        m_painter.DrawNavigation(*window, m_game, g_heldNumber);
+    LiftOutOfTray(*window, g_heldNumber);
     SaveScene(*window);
     m_tray.DrawHeldTile(*window, m_services.pictures, x, y);
 }
 
 void CKazuroView::StartNextRound() {
-    if (m_game.IsMatchOver())
+    if (Game().IsMatchOver())
         return;
-    m_game.NextRound();
-    m_game.StartRound();
+    Game().NextRound();
+    Game().StartRound();
     PositionChanged();
     Redraw();
 }
@@ -437,7 +289,7 @@ void CKazuroView::OnLButtonUp(int x, int y) {
     if (!m_bDragging)
         return;
     m_bDragging = false;
-    const bool placed = m_game.Place(x, y);
+    const bool placed = Game().Place(x, y);
     if (placed)
         PlayCue(kPlaceWave);
     ReleaseSavedScene();
@@ -453,10 +305,10 @@ void CKazuroView::EndDrop(bool placed) {
 }
 
 void CKazuroView::OnKeyDown(Key key) {
-    if (!IsIdle() || !m_game.IsMatchRunning())
+    if (!IsIdle() || !Game().IsMatchRunning())
         return;
     // On a full board Enter and Space do what a press does.
-    if (m_game.IsBoardFull()) {
+    if (Game().IsBoardFull()) {
         if (key == Key::Enter || key == Key::Space)
             StartNextRound();
         return;
@@ -476,12 +328,12 @@ void CKazuroView::OnKeyDown(Key key) {
         break;
     case Key::PageUp:
     case Key::PageDown:
-        m_cursor.Step(m_game, key == Key::PageDown);
+        m_cursor.Step(Game(), key == Key::PageDown);
         break;
     case Key::Enter:
     case Key::Space:
         if (m_cursor.Shown())
-            return PlaceChosenNumber();
+            return PlaceChoice();
         m_cursor.Show();
         break;
     case Key::Escape:
@@ -492,20 +344,19 @@ void CKazuroView::OnKeyDown(Key key) {
 }
 
 void CKazuroView::OnChar(char c) {
-    if (!IsIdle() || !IsPersonToMove(m_game) || c < '0' || c > '9')
+    if (!IsIdle() || !IsPersonToMove(Game()) || c < '0' || c > '9')
         return;
     m_cursor.Type(c - '0');
     Redraw();
 }
 
-// The chosen number is held and dropped at its square's centre, as the computer drops its own:
-// a refusal says nothing and keeps the choice.
-void CKazuroView::PlaceChosenNumber() {
-    const int number = m_cursor.Chosen();
-    if (number == 0)
+// The chosen number goes onto the cursor's square as a drop at its centre would place it; a
+// refusal says nothing and keeps the choice.
+void CKazuroView::PlaceChoice() {
+    const Move choice = m_cursor.Choice();
+    if (choice.number == 0)
         return;
-    g_heldNumber = number;
-    const bool placed = m_game.Place(SquareCentreX(m_cursor.Col()), SquareCentreY(m_cursor.Row()));
+    const bool placed = Game().PlaceOn(choice);
     if (placed)
         PlayCue(kPlaceWave);
     EndDrop(placed);
@@ -527,7 +378,7 @@ void CKazuroView::PlayComputerMove() {
     }
     int number = 0;
     ScenePoint target;
-    m_game.ComputerMove(number, target.x, target.y);
+    Game().ComputerMove(number, target.x, target.y);
     window->Copy(*m_pSaveDC, 0, 0);
     ReleaseSavedScene();
 
@@ -559,9 +410,9 @@ void CKazuroView::RunAnimation(Animation kind) {
         Surface frame(kSceneWidth, kSceneHeight, window->Scale());
         frame.Copy(*m_pSaveDC, 0, 0);
         if (kind == Animation::Finish)
-            m_painter.DrawFinishFrame(frame, m_game, kFinishStepPerQuality * i / quality);
+            m_painter.DrawFinishFrame(frame, Game(), kFinishStepPerQuality * i / quality);
         else
-            m_painter.DrawResultFrame(frame, m_game, kResultStepPerQuality * i / quality);
+            m_painter.DrawResultFrame(frame, Game(), kResultStepPerQuality * i / quality);
         window->Copy(frame, 0, 0);
         m_services.clock.Sleep(kPausePerQuality / quality);
     }
@@ -591,16 +442,12 @@ void CKazuroView::StopSounds() {
     m_services.sound.StopAll();
 }
 
-void CKazuroView::LoadSettings(int& anime, int& sound, int& level, int& rounds, int& undo,
-                               int& navi) {
-    const Settings read = CSettingsFile(m_services.settingsFolder()).Read();
-    std::tie(anime, sound, level, rounds, undo, navi) =
-        std::tie(read.anime, read.sound, read.level, read.rounds, read.undo, read.navi);
+Settings CKazuroView::LoadSettings() const {
+    return CSettingsFile(m_services.settingsFolder()).Read();
 }
 
-void CKazuroView::SaveSettings(int anime, int sound, int level, int rounds, int undo, int navi) {
-    const CSettingsFile file(m_services.settingsFolder());
-    if (!file.Write({anime, sound, level, rounds, undo, navi}))
+void CKazuroView::SaveSettings(const Settings& settings) const {
+    if (!CSettingsFile(m_services.settingsFolder()).Write(settings))
         MessageBox(LoadString(IDS_SETTINGS_NOT_SAVED), MessageButtons::Ok, MessageIcon::Warning);
 }
 

@@ -44,9 +44,9 @@ void CKeyboardCursor::Type(int digit) {
 void CKeyboardCursor::Step(const CGame& game, bool larger) {
     m_bShown = true;
     std::vector<int> accepted;
-    for (int i = 0; g_tray[i] != 0 && g_tray[i] != kEndMark; ++i)
-        if (game.CanDrop(m_nCol, m_nRow, g_tray[i]))
-            accepted.push_back(g_tray[i]);
+    for (int number : TrayNumbers())
+        if (game.CanDrop(m_nCol, m_nRow, number))
+            accepted.push_back(number);
     if (accepted.empty())
         return;
     // The tray is ascending, and so is the list of the numbers the square accepts.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "BoardGeometry.h"
+#include "Move.h"
 
 class CGame;
 
@@ -27,6 +28,8 @@ public:
     int Row() const { return m_nRow; }
     // 0 when no number is chosen. A typed number need not be in the tray, nor fit the square.
     int Chosen() const { return m_nChosen; }
+    // The chosen number on the cursor's square.
+    ::Move Choice() const { return {m_nCol, m_nRow, m_nChosen}; }
 
 private:
     bool m_bShown = false;

@@ -52,7 +52,7 @@ const Settings kDefaults;
 
 // Draft or Proof, else Normal.
 int Anime(std::optional<int> v) {
-    return Is(v, kAnimeDraft) || Is(v, kAnimeProof) ? *v : kAnimeNormal;
+    return Is(v, kAnimeDraft) || Is(v, kAnimeProof) ? *v : kAnimeNomal;
 }
 // Only 1 is on.
 int Sound(std::optional<int> v) {

@@ -4,6 +4,7 @@
 #include "DrawPrimitives.h"
 #include "Tray.h"
 
+#include <algorithm>
 #include <cassert>
 
 namespace {
@@ -13,34 +14,28 @@ bool SlotPicks(ScenePoint slot, int x, int y) {
     return slot.x < x && x < slot.x + kTileSize && slot.y < y && y < slot.y + kTileSize;
 }
 
-// The numbers before the end mark; an empty tray (before the first deal) has none.
-int TrayNumberCount() {
-    const int count = TrayCount();
-    return count > 0 ? count - 1 : 0;
-}
-
+// The position of the number among the tray's numbers; -1 when the tray does not hold it.
 int TrayPositionOf(int number) {
-    for (int k = 0; k < TrayNumberCount(); ++k) {
-        if (g_tray[k] == number) {
-            return k;
-        }
-    }
-    return -1;
+    const std::span<const int> numbers = TrayNumbers();
+    const auto found = std::ranges::find(numbers, number);
+    return found == numbers.end() ? -1 : static_cast<int>(found - numbers.begin());
 }
 
 } // namespace
 
 void CTray::DrawTray(Surface& surface, const CPictureSet& pictures) const {
-    for (int k = 0; k < TrayNumberCount(); ++k) {
-        const ScenePoint slot = TraySlotOrigin(k);
-        DrawTile(surface, pictures, slot.x, slot.y, g_tray[k]);
+    const std::span<const int> numbers = TrayNumbers();
+    for (std::size_t k = 0; k < numbers.size(); ++k) {
+        const ScenePoint slot = TraySlotOrigin(static_cast<int>(k));
+        DrawTile(surface, pictures, slot.x, slot.y, numbers[k]);
     }
 }
 
 int CTray::TrayHitTest(int x, int y) const {
-    for (int k = 0; k < TrayNumberCount(); ++k) {
-        if (SlotPicks(TraySlotOrigin(k), x, y)) {
-            return g_tray[k];
+    const std::span<const int> numbers = TrayNumbers();
+    for (std::size_t k = 0; k < numbers.size(); ++k) {
+        if (SlotPicks(TraySlotOrigin(static_cast<int>(k)), x, y)) {
+            return numbers[k];
         }
     }
     return 0;

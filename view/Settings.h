@@ -3,13 +3,14 @@
 
 #include "MatchLimits.h"
 
-// The animation qualities: frames per fifth of an animation (Draft, Normal, Proof).
+// The animation qualities: frames per fifth of an animation. The menu shows them as Draft,
+// Normal and Proof; the names here follow their commands' ids (ID_ANIME_NOMAL).
 inline constexpr int kAnimeDraft = 5;
-inline constexpr int kAnimeNormal = 10;
+inline constexpr int kAnimeNomal = 10;
 inline constexpr int kAnimeProof = 15;
 
 struct Settings {
-    int anime = kAnimeNormal;
+    int anime = kAnimeNomal;
     int sound = 1;
     // The computer level for the next match; kTwoPersons for two persons.
     int level = kMinLevel;

@@ -2,9 +2,9 @@
 // engine replays it, and that every kind of damaged file is refused with its line.
 #include "MatchFile.h"
 #include "CEngine.h"
+#include "CTrayKeeper.h"
 #include "EngineSession.h"
 #include "Tray.h"
-#include "TrayKeeper.h"
 
 #include <gtest/gtest.h>
 
@@ -49,21 +49,25 @@ std::string TrayNow() {
            std::to_string(g_heldNumber);
 }
 
-MatchScript Parsed(const std::string& text) {
-    auto read = ParseMatchFile(text);
+// The match the text holds, read with the tray of the caller's match kept.
+MatchRead Parsed(const std::string& text, unsigned matchSeed = 0) {
+    const CTrayKeeper keeper;
+    auto read = ReadMatchFile(text, matchSeed);
     if (auto* error = std::get_if<MatchFileError>(&read)) {
         ADD_FAILURE() << "line " << error->line << ": " << error->message << "\n" << text;
-        return {};
+        return {std::make_unique<CGame>(), false};
     }
-    return std::get<MatchScript>(read);
+    return std::move(std::get<MatchRead>(read));
 }
 
-// Writes the match, reads it back onto a new game and gives that game's position.
+// Writes the match, reads it back and gives the read match's position, with its tray; the
+// tray of the written match is kept.
 std::string PositionAfterFile(const CGame& game, bool helped = false) {
-    const MatchScript script = Parsed(WriteMatchFile(game, helped));
-    CGame read;
-    ReplayMatch(script, read, 1);
-    return Position(read);
+    const CTrayKeeper keeper;
+    auto read = ReadMatchFile(WriteMatchFile(game, helped), 1);
+    if (auto* error = std::get_if<MatchFileError>(&read))
+        return "line " + std::to_string(error->line) + ": " + error->message;
+    return Position(*std::get<MatchRead>(read).game);
 }
 
 // Plays a match as the program does: side 0 at random, the computer its own choices, with
@@ -192,15 +196,16 @@ TEST(MatchFile, AHintIsKeptAndSoIsAComputerThatDidNotPlayItsOwnMoves) {
 TEST(MatchFile, LaterDealsOfAReadMatchDrawFromTheGivenSeed) {
     CGame game;
     Deal(game, 0, 2);
-    const MatchScript script = Parsed(WriteMatchFile(game, false));
-    std::string deals[2];
-    for (std::string& deal : deals) {
-        CGame read;
-        ReplayMatch(script, read, 77);
-        Ask(read, "reset");
-        deal = Ask(read, "show");
+    const std::string text = WriteMatchFile(game, false);
+    std::string deals[3];
+    for (unsigned i = 0; i < 3; ++i) {
+        const CTrayKeeper keeper;
+        const MatchRead read = Parsed(text, i < 2 ? 77 : 78);
+        Ask(*read.game, "reset");
+        deals[i] = Ask(*read.game, "show");
     }
     EXPECT_EQ(deals[0], deals[1]);
+    EXPECT_NE(deals[0], deals[2]) << "another seed, another deal";
 }
 
 TEST(MatchFile, EveryKindOfDamagedFileIsRefusedWithItsLineAndNothingChanges) {
@@ -254,7 +259,7 @@ TEST(MatchFile, EveryKindOfDamagedFileIsRefusedWithItsLineAndNothingChanges) {
     const std::string position = Position(onScreen);
     const std::string tray = TrayNow();
     for (const Case& c : cases) {
-        const auto read = ParseMatchFile(c.text);
+        const auto read = ReadMatchFile(c.text, 0);
         const auto* error = std::get_if<MatchFileError>(&read);
         ASSERT_NE(error, nullptr) << c.name;
         EXPECT_EQ(error->line, c.line) << c.name;
@@ -264,18 +269,22 @@ TEST(MatchFile, EveryKindOfDamagedFileIsRefusedWithItsLineAndNothingChanges) {
     }
 }
 
-TEST(MatchFile, ReadingAGoodFileLeavesTheTrayOfTheMatchOnScreen) {
+TEST(MatchFile, AGoodFileIsReadWithItsBlankLinesCommentsAndSpacesAndItsTrayTakesTheBoard) {
     CGame onScreen;
     Deal(onScreen, 0, 1);
-    const std::string tray = TrayNow();
     const std::string text = "# kazuro match 1\r\n"
                              "\r\n"
                              "# a comment, then a deal that blocks a square\r\n"
                              "  new_match 0 1 7 1 2 8 25 3 20 24 4  \r\n"
                              "place 0 1 5";
-    const MatchScript script = Parsed(text);
-    EXPECT_EQ(script.commands.size(), 2u);
-    EXPECT_EQ(TrayNow(), tray);
+    auto read = ReadMatchFile(text, 0);
+    ASSERT_TRUE(std::holds_alternative<MatchRead>(read));
+    CGame& game = *std::get<MatchRead>(read).game;
+    EXPECT_EQ(game.Level(), 0);
+    EXPECT_EQ(game.Cell(0, 1)->m_number, 5);
+    EXPECT_EQ(game.CurrentRound().moves, (std::vector<Move>{{0, 1, 5}}));
+    EXPECT_FALSE(TrayHolds(5)) << "the tray is the read match's";
+    EXPECT_TRUE(TrayHolds(6));
 }
 
 TEST(MatchFile, TheReadmesExampleIsWhatTheWriterWritesForItsMatch) {
@@ -288,11 +297,9 @@ TEST(MatchFile, TheReadmesExampleIsWhatTheWriterWritesForItsMatch) {
     std::string example = line + "\n";
     while (std::getline(readme, line) && line != "```")
         example += line + "\n";
-    const MatchScript script = Parsed(example);
-    EXPECT_FALSE(script.helped) << "the computer's own moves";
-    CGame game;
-    ReplayMatch(script, game, 0);
-    EXPECT_EQ(WriteMatchFile(game, false), example);
+    const MatchRead read = Parsed(example);
+    EXPECT_FALSE(read.helped) << "the computer's own moves";
+    EXPECT_EQ(WriteMatchFile(*read.game, false), example);
 }
 
 TEST(MatchFile, DamagedCopiesOfGoodFilesAreReadWithoutHarm) {
@@ -328,18 +335,17 @@ TEST(MatchFile, DamagedCopiesOfGoodFilesAreReadWithoutHarm) {
                 break;
             }
         }
-        const auto read = ParseMatchFile(text);
-        if (const auto* script = std::get_if<MatchScript>(&read)) {
+        const CTrayKeeper keeper;
+        const auto read = ReadMatchFile(text, 0);
+        if (const auto* match = std::get_if<MatchRead>(&read)) {
             ++accepted;
             // What was accepted is a match like any other: written again, it reads the same.
-            const TrayKeeper keeper;
-            CGame game;
-            ReplayMatch(*script, game, 0);
-            EXPECT_EQ(PositionAfterFile(game, script->helped), Position(game)) << text;
+            EXPECT_EQ(PositionAfterFile(*match->game, match->helped), Position(*match->game))
+                << text;
         } else {
             EXPECT_FALSE(std::get<MatchFileError>(read).message.empty()) << text;
+            ASSERT_EQ(TrayNow(), tray) << "a refusal leaves the tray on screen: " << text;
         }
-        ASSERT_EQ(TrayNow(), tray) << text;
     }
     EXPECT_GT(accepted, 0) << "some damage (inside a comment, say) leaves a match";
 }

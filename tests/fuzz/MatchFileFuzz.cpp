@@ -1,6 +1,7 @@
-// Fuzzes the match-file reader: any bytes are refused or give a match that replays, and what the
-// writer makes of that match reads back as the same match; the tray on screen is left alone.
+// Fuzzes the match-file reader: any bytes are refused, leaving the tray on screen as it was, or
+// give a match whose written file reads back as the same match.
 #include "CGame.h"
+#include "CTrayKeeper.h"
 #include "FuzzCheck.h"
 #include "MatchFile.h"
 #include "Tray.h"
@@ -12,17 +13,6 @@
 #include <string_view>
 #include <variant>
 
-namespace {
-
-// The match a script gives, written out again.
-std::string Rewritten(const MatchScript& script) {
-    CGame game;
-    ReplayMatch(script, game, 0);
-    return WriteMatchFile(game, script.helped);
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // A tray as the match on screen might hold it.
     RefillTray();
@@ -30,18 +20,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     int before[kTraySlots];
     std::copy(std::begin(g_tray), std::end(g_tray), before);
 
-    const auto read = ParseMatchFile(std::string_view(reinterpret_cast<const char*>(data), size));
-    FUZZ_CHECK(std::equal(std::begin(g_tray), std::end(g_tray), before));
-    const auto* script = std::get_if<MatchScript>(&read);
-    if (!script) {
+    const auto read = ReadMatchFile(std::string_view(reinterpret_cast<const char*>(data), size), 0);
+    const auto* match = std::get_if<MatchRead>(&read);
+    if (!match) {
         FUZZ_CHECK(std::get<MatchFileError>(read).line >= 0);
+        FUZZ_CHECK(std::equal(std::begin(g_tray), std::end(g_tray), before));
         return 0;
     }
-    const std::string written = Rewritten(*script);
-    const auto reread = ParseMatchFile(written);
-    const auto* again = std::get_if<MatchScript>(&reread);
+    const std::string written = WriteMatchFile(*match->game, match->helped);
+    const CTrayKeeper keeper;
+    const auto reread = ReadMatchFile(written, 0);
+    const auto* again = std::get_if<MatchRead>(&reread);
     FUZZ_CHECK(again != nullptr);
-    FUZZ_CHECK(again->helped == script->helped);
-    FUZZ_CHECK(Rewritten(*again) == written);
+    FUZZ_CHECK(again->helped == match->helped);
+    FUZZ_CHECK(WriteMatchFile(*again->game, again->helped) == written);
     return 0;
 }

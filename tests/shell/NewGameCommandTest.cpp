@@ -32,7 +32,7 @@ protected:
         StartProgram();
     }
     void StartProgram(StartupOptions startup = {}) {
-        AppServices services;
+        CAppServices services;
         services.sound = std::make_unique<SilentSound>();
         services.settingsFolder = [this] { return folder.path().toStdString(); };
         services.runSplash = [] {};

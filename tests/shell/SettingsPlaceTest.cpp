@@ -91,7 +91,8 @@ public:
         RecordingSound sound(log);
         SystemClock clock;
         CPictureSet pictures;
-        CKazuroView view(ViewServices{sound, clock, pictures, SettingsFolder, [] {}});
+        CKazuroDoc document;
+        CKazuroView view(CViewServices{sound, clock, pictures, SettingsFolder, [] {}}, document);
         return view.CurrentSettings().level;
     }
 

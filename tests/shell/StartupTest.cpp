@@ -2,6 +2,7 @@
 #include "CKazuroApp.h"
 #include "CSettingsFile.h"
 #include "CommandIds.h"
+#include "MatchFile.h"
 #include "RecordingSound.h"
 
 #include <QApplication>
@@ -49,7 +50,7 @@ struct RecordedRun {
                          const std::string& stateFolder = {}, StartupOptions startup = {}) {
         if (!settings.empty())
             std::ofstream(Path(), std::ios::binary) << settings;
-        AppServices services;
+        CAppServices services;
         services.sound = std::make_unique<RecordingSound>(
             log, [this] { log.push_back(FileText(Path()).empty() ? "no file" : "file written"); });
         services.settingsFolder = [this] {

@@ -71,7 +71,7 @@ std::vector<Message> RunIntroduction(const QString& programFolder,
         box->button(box->buttons().size() > 1 ? answer : QMessageBox::Ok)->click();
     });
     answerer.start();
-    AppServices services;
+    CAppServices services;
     services.programFolder = [&programFolder] { return programFolder.toStdString(); };
     CKazuroApp app(std::move(services));
     app.OnHelpIntroduction();
@@ -215,8 +215,10 @@ TEST(SettingsSave, FileThatCannotBeWrittenGivesTheWarningAndShutdownGoesOn) {
     // A folder in the file's place cannot be opened as the file.
     QDir().mkpath(folder.path() + "/kazuro.ini");
     SystemClock clock;
+    CKazuroDoc document;
     auto view = std::make_unique<CKazuroView>(
-        ViewServices{sound, clock, pictures, [&] { return folder.path().toStdString(); }, [] {}});
+        CViewServices{sound, clock, pictures, [&] { return folder.path().toStdString(); }, [] {}},
+        document);
     Message shown;
     RunModal(
         [&] {

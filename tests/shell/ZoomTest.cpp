@@ -49,7 +49,7 @@ struct ZoomRun {
     }
 
     void Start() {
-        AppServices services;
+        CAppServices services;
         services.sound = std::make_unique<RecordingSound>(log);
         services.settingsFolder = [this] { return Folder(); };
         services.preferencesFolder = [this] { return Folder(); };

@@ -40,7 +40,7 @@ TEST_F(CommandsTest, CancelledNewGameStartsNothingButKeepsTheChangedSettings) {
     EXPECT_EQ(view->CurrentSettings().undo, 0);
     EXPECT_EQ(view->CurrentSettings().navi, 0);
     int seen = -1;
-    boxEdits = [&seen](int&, int& rounds, int&, int&) { seen = rounds; };
+    boxEdits = [&seen](Settings& settings) { seen = settings.rounds; };
     boxAnswer = IDCANCEL;
     commands.Execute(ID_GAME_NEW);
     EXPECT_EQ(seen, 2) << "the next box opens on the changed settings";

@@ -3,6 +3,7 @@
 #include "CKazuroView.h"
 
 #include "CommandIds.h"
+#include "CommandStates.h"
 #include "MatchFile.h"
 #include "MatchSetup.h"
 #include "SceneColours.h"
@@ -179,6 +180,26 @@ TEST_F(KeyboardPlayTest, EnterPlacesTheChosenNumberAsADropDoesWithItsCueAndScore
         EXPECT_EQ(view->Cursor().Chosen(), 0) << "the placed number is no longer chosen";
         EXPECT_TRUE(view->Cursor().Shown());
     }
+}
+
+TEST_F(KeyboardPlayTest, TheCursorGivesWayWhileTheComputerMovesAndComesBackAfter) {
+    StartMatch(2, 1);
+    Draw();
+    const Move move = view->Game().LegalMoves().back();
+    PlayByKeys(move);
+    int slideSteps = 0;
+    int stepsWithTheCursor = 0;
+    // Each step of the computer's slide pauses with the step on the screen.
+    clock.onSleep = [&](int) {
+        ++slideSteps;
+        stepsWithTheCursor += CursorsShown(*Screen()) > 0 ? 1 : 0;
+    };
+    Draw();
+    clock.onSleep = nullptr;
+    EXPECT_GT(slideSteps, 0) << "the computer slid its number";
+    EXPECT_EQ(stepsWithTheCursor, 0) << "the cursor shows during the computer's slide";
+    ASSERT_TRUE(IsPersonToMove(view->Game()));
+    EXPECT_TRUE(ShowsCursorAt(*Screen(), move.col, move.row)) << "the person's turn again";
 }
 
 TEST_F(KeyboardPlayTest, ARefusedNumberSaysNothingAndChangesNothing) {

@@ -177,8 +177,8 @@ TEST_F(MatchFilesTest, ClosingDuringAMatchKeepsItAndTheNextStartContinuesIt) {
     const std::string kept = EnginePosition(view->Game()) + WriteMatchFile(view->Game(), false);
     EXPECT_FALSE(commands.State(ID_GAME_CONTINUE).IsEnabled());
     Restart();
-    EXPECT_TRUE(view->KeepsAMatch());
-    EXPECT_EQ(view->KeptMatchPath(), stateFolder + "/match.kazuro");
+    EXPECT_TRUE(document->KeepsAMatch());
+    EXPECT_EQ(document->KeptMatchPath(), stateFolder + "/match.kazuro");
     EXPECT_FALSE(view->Game().IsMatchRunning());
     ASSERT_TRUE(commands.State(ID_GAME_CONTINUE).IsEnabled());
     commands.Execute(ID_GAME_CONTINUE);
@@ -193,11 +193,11 @@ TEST_F(MatchFilesTest, ANewMatchForgetsTheKeptOneAndClosingWithoutAMatchKeepsIt)
     StartMatch(0, 1);
     ASSERT_TRUE(DropChoice(0));
     Restart();
-    ASSERT_TRUE(view->KeepsAMatch());
+    ASSERT_TRUE(document->KeepsAMatch());
     Restart();
-    EXPECT_TRUE(view->KeepsAMatch()) << "no match was played in between";
+    EXPECT_TRUE(document->KeepsAMatch()) << "no match was played in between";
     StartMatch(0, 1);
-    EXPECT_FALSE(view->KeepsAMatch());
+    EXPECT_FALSE(document->KeepsAMatch());
     EXPECT_FALSE(std::filesystem::exists(stateFolder + "/match.kazuro"));
 }
 
@@ -210,16 +210,16 @@ TEST_F(MatchFilesTest, FinishingTheMatchForgetsTheKeptOne) {
         Draw();
     }
     Draw();
-    EXPECT_FALSE(view->KeepsAMatch());
+    EXPECT_FALSE(document->KeepsAMatch());
     Restart();
-    EXPECT_FALSE(view->KeepsAMatch()) << "a finished match is not kept";
+    EXPECT_FALSE(document->KeepsAMatch()) << "a finished match is not kept";
 }
 
 TEST_F(MatchFilesTest, AMatchThatCannotBeKeptSaysWhy) {
     std::ofstream(stateHome.filePath("plain").toStdString()) << "a file, not a folder";
     stateFolder = stateHome.filePath("plain/kazuro").toStdString();
     StartMatch(0, 1);
-    view.reset();
+    Close();
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_TRUE(warnings[0].starts_with("The match cannot be kept for Continue in \"" +
                                         stateFolder + "/match.kazuro\":\n"))

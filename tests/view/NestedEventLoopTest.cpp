@@ -60,7 +60,7 @@ protected:
     // gives that move.
     std::optional<Move> MoveBeforeTheComputersFinish(std::mt19937& choices) {
         CGame& game = view->Game();
-        while (!game.IsBoardFull()) {
+        for (int placed = 0; placed < kSquareCount && !game.IsBoardFull(); ++placed) {
             for (const Move& move : game.LegalMoves()) {
                 game.PlaceOn(move);
                 const bool computerFinishes = !game.IsBoardFull() &&

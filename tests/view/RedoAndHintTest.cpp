@@ -2,16 +2,18 @@
 #include "CKazuroView.h"
 
 #include "CEngine.h"
+#include "CTrayKeeper.h"
 #include "CommandIds.h"
 #include "MatchFile.h"
 #include "MatchSetup.h"
 #include "SceneColours.h"
 #include "SceneGeometry.h"
 #include "Tray.h"
-#include "TrayKeeper.h"
 #include "ViewFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <random>
 
 namespace {
 
@@ -26,15 +28,13 @@ std::string Position(CGame& game) {
     return EnginePosition(game) + WriteMatchFile(game, false);
 }
 
-// The engine's level-4 choice for the position of the game, on a copy of the match.
-std::string EngineThinks(const CGame& game) {
-    const TrayKeeper keeper;
-    const auto read = ParseMatchFile(WriteMatchFile(game, false));
-    CGame copy;
-    ReplayMatch(std::get<MatchScript>(read), copy, 0);
-    CEngine engine(copy, [] { return 0u; });
+// The engine's choice at a level for the position of the game, on a copy of the match.
+std::string EngineThinks(const CGame& game, int level) {
+    const CTrayKeeper keeper;
+    auto read = ReadMatchFile(WriteMatchFile(game, false), 0);
+    CEngine engine(*std::get<MatchRead>(read).game, [] { return 0u; });
     CommandLine think;
-    SplitLine("think 4", think);
+    SplitLine("think " + std::to_string(level), think);
     return engine.Execute(think);
 }
 
@@ -87,17 +87,30 @@ TEST_F(RedoAndHintTest, ANewMoveLosesWhatRedoCouldPutBack) {
 }
 
 TEST_F(RedoAndHintTest, TheHintIsTheEnginesLevelFourChoiceMarkedUntilTheNextMove) {
-    StartMatch(1, 1);
-    ASSERT_TRUE(DropChoice(3));
-    Draw();
+    // A match at level 1, in a position where level 1 would choose another move than level 4,
+    // so that a hint searched at the match's own level shows.
+    const auto levelsChooseApart = [this] {
+        return EngineThinks(view->Game(), 1) != EngineThinks(view->Game(), kMaxLevel);
+    };
+    for (unsigned seed = 0; seed < 100; ++seed) {
+        std::mt19937 choices(seed);
+        StartMatch(1, 1);
+        while (!view->Game().IsBoardFull() && !levelsChooseApart() && DropChoice(choices())) {
+            Draw();
+        }
+        if (!view->Game().IsBoardFull()) {
+            break;
+        }
+    }
+    ASSERT_TRUE(levelsChooseApart()) << "no position in which the levels choose apart";
     ASSERT_TRUE(Enabled(commands, ID_GAME_HINT));
     const std::string before = Position(view->Game());
     commands.Execute(ID_GAME_HINT);
     ASSERT_TRUE(view->Hint().has_value());
     const Move hint = *view->Hint();
-    EXPECT_EQ(EngineThinks(view->Game()), "= " + std::to_string(hint.number) + " " +
-                                              std::to_string(hint.col) + " " +
-                                              std::to_string(hint.row));
+    EXPECT_EQ(EngineThinks(view->Game(), kMaxLevel), "= " + std::to_string(hint.number) + " " +
+                                                         std::to_string(hint.col) + " " +
+                                                         std::to_string(hint.row));
     EXPECT_EQ(Position(view->Game()), before) << "a hint places nothing";
     Draw();
     const auto screen = Screen();

@@ -29,10 +29,11 @@ protected:
     }
     void PlayMatchThroughView(std::mt19937& choices) {
         PlayRoundThroughView(choices);
-        while (!view->Game().IsMatchOver()) {
+        for (int round = 1; round < kMaxRounds && !view->Game().IsMatchOver(); ++round) {
             view->OnLButtonDown(0, 0);
             PlayRoundThroughView(choices);
         }
+        ASSERT_TRUE(view->Game().IsMatchOver()) << "a press on the full board starts no round";
     }
     Outcome Result() const {
         int total0 = 0;

@@ -11,9 +11,10 @@
 namespace {
 
 void EmptyTheTray() {
-    while (TrayCount() > 1) {
+    for (int slot = 0; slot < kTraySlots && TrayCount() > 1; ++slot) {
         RemoveFromTray(g_tray[0]);
     }
+    ASSERT_EQ(TrayCount(), 1) << "only the end mark is left";
 }
 
 class TrayTest : public ::testing::Test {

@@ -22,41 +22,52 @@ void ViewTest::SetUp() {
 }
 
 void ViewTest::Restart() {
-    view.reset();
-    ViewServices services{sound, clock, Pictures(), [this] { return folder.path().toStdString(); },
-                          [] {}};
-    services.matchSeed = [] { return 1u; };
-    services.runNewGame = [this](int& level, int& rounds, int& undo, int& navi) {
+    Close();
+    CDocServices documentServices;
+    documentServices.matchSeed = [] { return 1u; };
+    documentServices.stateFolder = [this] { return stateFolder; };
+    documentServices.askOpenPath = [this](const std::string&, const std::string&) {
+        return openAnswer;
+    };
+    documentServices.askSavePath = [this](const std::string&, const std::string&,
+                                          const std::string&) { return saveAnswer; };
+    documentServices.warn = [this](const std::string& text) { warnings.push_back(text); };
+    document = std::make_unique<CKazuroDoc>(std::move(documentServices));
+    CViewServices services{sound, clock, Pictures(), [this] { return folder.path().toStdString(); },
+                           [] {}};
+    services.runNewGame = [this](Settings& settings) {
         if (boxEdits) {
-            boxEdits(level, rounds, undo, navi);
+            boxEdits(settings);
         }
         return boxAnswer;
     };
     services.runResult = [this](int playerTotal, int computerTotal) {
         resultBoxes.emplace_back(playerTotal, computerTotal);
     };
-    services.stateFolder = [this] { return stateFolder; };
-    services.askOpenPath = [this](const std::string&, const std::string&) { return openAnswer; };
-    services.askSavePath = [this](const std::string&, const std::string&, const std::string&) {
-        return saveAnswer;
-    };
-    services.warn = [this](const std::string& text) { warnings.push_back(text); };
-    view = std::make_unique<CKazuroView>(std::move(services));
+    view = std::make_unique<CKazuroView>(std::move(services), *document);
     view->Create(window);
     view->RegisterCommands(commands);
 }
 
-void ViewTest::TearDown() {
+void ViewTest::Close() {
+    if (document) {
+        document->OnCloseDocument();
+    }
     view.reset();
+    document.reset();
+}
+
+void ViewTest::TearDown() {
+    Close();
     g_heldNumber = 0;
 }
 
 void ViewTest::ChooseNewGame(int level, int rounds, int undo, int navi, int answer) {
-    boxEdits = [=](int& l, int& r, int& u, int& n) {
-        l = level;
-        r = rounds;
-        u = undo;
-        n = navi;
+    boxEdits = [=](Settings& settings) {
+        settings.level = level;
+        settings.rounds = rounds;
+        settings.undo = undo;
+        settings.navi = navi;
     };
     boxAnswer = answer;
     ASSERT_TRUE(commands.State(ID_GAME_NEW).IsEnabled());
@@ -96,16 +107,20 @@ void ViewTest::Type(const std::string& characters) {
     }
 }
 
+// No square is more than kBoardSize - 1 steps from another along a row or a column, so keys that
+// have not brought the cursor there by then never will.
 void ViewTest::MoveCursorTo(int col, int row) {
     if (!view->Cursor().Shown()) {
         Keys({Key::Up});
     }
-    while (view->Cursor().Col() != col) {
+    for (int step = 0; step < kBoardSize && view->Cursor().Col() != col; ++step) {
         Keys({view->Cursor().Col() < col ? Key::Right : Key::Left});
     }
-    while (view->Cursor().Row() != row) {
+    for (int step = 0; step < kBoardSize && view->Cursor().Row() != row; ++step) {
         Keys({view->Cursor().Row() < row ? Key::Down : Key::Up});
     }
+    ASSERT_EQ(view->Cursor().Col(), col) << "the arrows do not reach the column";
+    ASSERT_EQ(view->Cursor().Row(), row) << "the arrows do not reach the row";
 }
 
 void ViewTest::PlayByKeys(const Move& move) {
@@ -122,6 +137,13 @@ bool ViewTest::DropChoice(unsigned choice) {
     }
     const Move& move = moves[choice % moves.size()];
     Drop(move.number, move.col, move.row);
+    // A legal move that stays in the tray would be offered again and again to a loop that
+    // drops until the board is full.
+    if (TrayHolds(move.number)) {
+        ADD_FAILURE() << "the drop of " << move.number << " on " << move.col << ", " << move.row
+                      << " placed nothing";
+        return false;
+    }
     return true;
 }
 

@@ -72,7 +72,8 @@ protected:
     // Moves the cursor to the move's square, types its number and places it with Enter, as a
     // person at the keyboard plays the move.
     void PlayByKeys(const Move& move);
-    // Drops the choice-th legal move, counted modulo their number; false when none is left.
+    // Drops the choice-th legal move, counted modulo their number; false when none is left,
+    // and false with a failure when the drop placed nothing.
     bool DropChoice(unsigned choice);
     std::vector<std::string> CuesSince(size_t start) const;
 
@@ -81,7 +82,7 @@ protected:
     RecordingClock clock;
     Window window{328, 346};
     CommandTable commands;
-    std::function<void(int&, int&, int&, int&)> boxEdits;
+    std::function<void(Settings&)> boxEdits;
     int boxAnswer = 1;
     std::vector<std::pair<int, int>> resultBoxes;
     // What the view told the person, and the files its file boxes are answered with.
@@ -91,7 +92,11 @@ protected:
     // The state folder, below a folder of the test's own.
     QTemporaryDir stateHome;
     std::string stateFolder;
+    std::unique_ptr<CKazuroDoc> document;
     std::unique_ptr<CKazuroView> view;
-    // Builds the view again, as the program's next start does; the old one is closed first.
+    // Builds the document and the view again, as the program's next start does; the old ones
+    // are closed first.
     void Restart();
+    // Closes the document and then the view, as the program's end does.
+    void Close();
 };

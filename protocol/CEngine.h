@@ -34,9 +34,9 @@ private:
     std::string Show(const CommandLine& command);
     std::string Bounds(const CommandLine& command);
     std::string Quit(const CommandLine& command);
-    // Reads the optional seeds of a command that deals the round of a running match again.
-    bool ReadRedeal(const CommandLine& command, bool& given, std::array<int, kSeedCount>& seeds,
-                    std::string& message) const;
+    // reset deals the round in play again, next_round the next round once the board is full;
+    // both from the seeds given, when there are any.
+    std::string Redeal(const CommandLine& command, bool nextRound);
     // Deals the round in play, from the given seeds when there are any.
     void Deal(bool given, const std::array<int, kSeedCount>& seeds);
     // False, with the failure in message, unless a round is in play.

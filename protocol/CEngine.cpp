@@ -186,39 +186,31 @@ std::string CEngine::NewMatch(const CommandLine& command) {
 }
 
 std::string CEngine::Reset(const CommandLine& command) {
-    std::array<int, kSeedCount> seeds;
-    bool given = false;
-    std::string message;
-    if (!ReadRedeal(command, given, seeds, message))
-        return message;
-    Deal(given, seeds);
-    return "=";
+    return Redeal(command, false);
 }
 
 std::string CEngine::NextRound(const CommandLine& command) {
+    return Redeal(command, true);
+}
+
+std::string CEngine::Redeal(const CommandLine& command, bool nextRound) {
     std::array<int, kSeedCount> seeds;
     bool given = false;
     std::string message;
-    if (!ReadRedeal(command, given, seeds, message))
-        return message;
-    if (!m_game.IsBoardFull())
-        return Failure(command.name, "the round is still in play");
-    if (m_game.IsMatchOver())
-        return Failure(command.name, "the match is over");
-    m_game.NextRound();
-    Deal(given, seeds);
-    return "=";
-}
-
-bool CEngine::ReadRedeal(const CommandLine& command, bool& given,
-                         std::array<int, kSeedCount>& seeds, std::string& message) const {
     if (!CheckSeedArgumentCount(command, 0, message) ||
         !ReadSeeds(command, 0, given, seeds, message))
-        return false;
-    if (m_game.IsMatchRunning())
-        return true;
-    message = Failure(command.name, "no match has been set up");
-    return false;
+        return message;
+    if (!m_game.IsMatchRunning())
+        return Failure(command.name, "no match has been set up");
+    if (nextRound) {
+        if (!m_game.IsBoardFull())
+            return Failure(command.name, "the round is still in play");
+        if (m_game.IsMatchOver())
+            return Failure(command.name, "the match is over");
+        m_game.NextRound();
+    }
+    Deal(given, seeds);
+    return "=";
 }
 
 void CEngine::Deal(bool given, const std::array<int, kSeedCount>& seeds) {
@@ -291,8 +283,9 @@ std::string CEngine::Show(const CommandLine& command) {
     WriteBoard(out, m_game, SquareToken);
     out << "\ntray";
     // The tray is the match's: before the first match there is none to show.
-    for (int i = 0; m_game.IsMatchRunning() && g_tray[i] != 0 && g_tray[i] != kEndMark; ++i)
-        out << ' ' << g_tray[i];
+    if (m_game.IsMatchRunning())
+        for (int number : TrayNumbers())
+            out << ' ' << number;
     CScoreTable scores;
     if (m_game.Scores())
         scores = *m_game.Scores();
