@@ -3,7 +3,9 @@
 #include "CommandLineReader.h"
 
 #include <cassert>
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 
 namespace {
 
@@ -104,6 +106,20 @@ bool CommandLineReader::TakeValue(Option& option) {
     return true;
 }
 
+// The text is written once it is flushed: only then has every byte reached the file or the
+// pipe, and errno still holds the reason of the write that failed.
+int CommandLineReader::Written(std::ostream& out, std::ostream& err) {
+    errno = 0;
+    if (out.flush())
+        return 0;
+    const int error = errno;
+    err << kProgram << ": cannot write standard output";
+    if (error != 0)
+        err << ": " << std::strerror(error);
+    err << '\n';
+    return kOutputError;
+}
+
 void CommandLineReader::Refuse(CommandLineRequest& request, std::string error) {
     request.action = CommandLineRequest::Action::Refuse;
     request.error = std::move(error);
@@ -114,10 +130,10 @@ int CommandLineReader::Answer(const CommandLineRequest& request, std::ostream& o
     switch (request.action) {
     case CommandLineRequest::Action::ShowHelp:
         out << kHelp;
-        return 0;
+        return Written(out, err);
     case CommandLineRequest::Action::ShowVersion:
         out << kProgram << ' ' << KAZURO_VERSION << '\n';
-        return 0;
+        return Written(out, err);
     case CommandLineRequest::Action::Refuse:
         err << kProgram << ": " << request.error << "\nTry '" << kProgram
             << " --help' for more information.\n";

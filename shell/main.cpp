@@ -2,9 +2,13 @@
 #include "Application.h"
 #include "CKazuroApp.h"
 #include "CommandLineReader.h"
+#include "DescriptorBuffer.h"
 #include "StringIds.h"
 #include "StringTable.h"
 
+#include <unistd.h>
+
+#include <csignal>
 #include <iostream>
 
 namespace {
@@ -18,6 +22,16 @@ bool AsksForText(const CommandLineRequest& request) {
            request.action == CommandLineRequest::Action::ShowVersion;
 }
 
+// Answers on standard output through a buffer of its own, so that a failed write (a full
+// disk, a closed pipe) is seen and reported rather than lost at exit.
+int Answer(const CommandLineRequest& request) {
+    // A reader that has gone makes the write fail, which is reported as any other failure.
+    std::signal(SIGPIPE, SIG_IGN);
+    DescriptorBuffer output(STDOUT_FILENO);
+    std::ostream out(&output);
+    return CommandLineReader::Answer(request, out, std::cerr);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -26,12 +40,12 @@ int main(int argc, char** argv) {
     if (argc == 2) {
         const CommandLineRequest request = CommandLineReader({argv[1]}).Read();
         if (AsksForText(request))
-            return CommandLineReader::Answer(request, std::cout, std::cerr);
+            return Answer(request);
     }
     Application application(argc, argv, LoadString(IDS_APP_TITLE));
     const CommandLineRequest request = CommandLineReader(application.Arguments()).Read();
     if (EndsTheRun(request))
-        return CommandLineReader::Answer(request, std::cout, std::cerr);
+        return Answer(request);
     CKazuroApp app(DefaultAppServices(), request.options);
     if (!app.InitInstance())
         return 1;

@@ -172,7 +172,9 @@ TEST(SettingsFolder, ThatCannotBeMadeGivesTheWarningAndTouchesNothing) {
             shown = box.windowTitle() + u'|' + dynamic_cast<QMessageBox&>(box).text();
             box.accept();
         });
-    EXPECT_EQ(shown, QStringLiteral("Kazuro|Could not save the settings file."));
+    EXPECT_EQ(shown, "Kazuro|Could not save the settings file.\n\"" +
+                         QString::fromStdString(machine.Resolve("config/kazuro/kazuro.ini")) +
+                         "\": Not a directory.");
     EXPECT_EQ(FileText(machine.Resolve("config/kazuro")), "not a folder");
     EXPECT_TRUE(machine.FoldersWithAFile().empty());
 }

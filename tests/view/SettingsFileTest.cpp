@@ -4,6 +4,7 @@
 #include "CaseName.h"
 #include "ChildRun.h"
 #include "FileText.h"
+#include "RegularFile.h"
 
 #include <QTemporaryDir>
 
@@ -151,7 +152,8 @@ TEST(SettingsFile, MissingFileGivesTheDefaultsAndWritingCreatesIt) {
     QTemporaryDir folder;
     const CSettingsFile file(folder.path().toStdString());
     EXPECT_EQ(file.Read(), Settings{});
-    ASSERT_TRUE(file.Write(Settings{5, 0, 2, 3, 1, 0}));
+    std::error_code error;
+    ASSERT_TRUE(file.Write(Settings{5, 0, 2, 3, 1, 0}, error)) << error.message();
     EXPECT_EQ(FileText(file.Path()),
               "anime=5\r\nsound=0\r\nlevel=2\r\nround=3\r\nundo=1\r\nnavi=0\r\n");
     EXPECT_EQ(file.Read(), (Settings{5, 0, 2, 3, 1, 0}));
@@ -166,7 +168,8 @@ TEST(SettingsFile, LiesInTheGivenFolderWhateverItsLength) {
     const CSettingsFile file(deep);
     EXPECT_EQ(file.Path(), deep + "/kazuro.ini");
     EXPECT_GT(file.Path().size(), 256u);
-    ASSERT_TRUE(file.Write(Settings{15, 1, 1, 4, 1, 1}));
+    std::error_code error;
+    ASSERT_TRUE(file.Write(Settings{15, 1, 1, 4, 1, 1}, error)) << error.message();
     EXPECT_EQ(file.Read().anime, 15);
 }
 
@@ -174,21 +177,22 @@ TEST(SettingsFile, WritingMakesItsFolderAndReplacesTheOldFileWithNothingBeside) 
     QTemporaryDir root;
     const std::string folder = root.path().toStdString() + "/config/kazuro";
     const CSettingsFile file(folder);
-    ASSERT_TRUE(file.Write(kOld));
-    ASSERT_TRUE(file.Write(kNew));
+    std::error_code error;
+    ASSERT_TRUE(file.Write(kOld, error)) << error.message();
+    ASSERT_TRUE(file.Write(kNew, error)) << error.message();
     EXPECT_EQ(Listing(folder), "kazuro.ini=" + CSettingsFile::Format(kNew));
 }
 
-TEST(SettingsFile, KeepsTheOldFilesPermissionsAndWritesThroughALink) {
+TEST(SettingsFile, KeepsTheOldFilesPermissionsAndWritesThroughALinkWithinItsFolder) {
     QTemporaryDir root;
     const std::string folder = root.path().toStdString();
     const CSettingsFile kept(folder + "/kept");
-    ASSERT_TRUE(kept.Write(kOld));
+    std::error_code error;
+    ASSERT_TRUE(kept.Write(kOld, error)) << error.message();
     fs::permissions(kept.Path(), fs::perms::owner_read | fs::perms::owner_write);
-    fs::create_directory(folder + "/linked");
-    fs::create_symlink(kept.Path(), folder + "/linked/kazuro.ini");
-    ASSERT_TRUE(CSettingsFile(folder + "/linked").Write(kNew));
-    EXPECT_TRUE(fs::is_symlink(folder + "/linked/kazuro.ini"));
+    fs::create_symlink("kept/kazuro.ini", folder + "/kazuro.ini");
+    ASSERT_TRUE(CSettingsFile(folder).Write(kNew, error)) << error.message();
+    EXPECT_TRUE(fs::is_symlink(folder + "/kazuro.ini"));
     EXPECT_EQ(Listing(folder + "/kept"), "kazuro.ini=" + CSettingsFile::Format(kNew));
     EXPECT_EQ(fs::status(kept.Path()).permissions(),
               fs::perms::owner_read | fs::perms::owner_write);
@@ -198,7 +202,9 @@ TEST(SettingsFile, AFolderThatCannotBeMadeFailsTheWriteAndMakesNothing) {
     QTemporaryDir root;
     const std::string folder = root.path().toStdString();
     std::ofstream(folder + "/config") << "a file, not a folder";
-    EXPECT_FALSE(CSettingsFile(folder + "/config/kazuro").Write(kNew));
+    std::error_code error;
+    EXPECT_FALSE(CSettingsFile(folder + "/config/kazuro").Write(kNew, error));
+    EXPECT_EQ(error, std::errc::not_a_directory) << error.message();
     EXPECT_EQ(Listing(folder), "config");
 }
 
@@ -206,7 +212,9 @@ TEST(SettingsFile, AFolderInTheFilesPlaceFailsTheWriteAndStaysWithNothingBeside)
     QTemporaryDir root;
     const std::string folder = root.path().toStdString();
     fs::create_directory(folder + "/kazuro.ini");
-    EXPECT_FALSE(CSettingsFile(folder).Write(kNew));
+    std::error_code error;
+    EXPECT_FALSE(CSettingsFile(folder).Write(kNew, error));
+    EXPECT_EQ(error, RegularFile::Refusal::NotRegular) << error.message();
     EXPECT_EQ(Listing(folder), "kazuro.ini/");
 }
 
@@ -335,10 +343,11 @@ TEST_P(SettingsWriteFault, FailsTheWriteAndLeavesTheOldFileAsItWasWithNothingBes
         if (fault.needsPrivateFileSystem && !MountPrivateFileSystem(folder))
             return std::string("no private file system here");
         const CSettingsFile file(folder);
-        if (!file.Write(kOld))
+        std::error_code error;
+        if (!file.Write(kOld, error))
             return std::string("the old file could not be written");
         fault.bring(folder);
-        const bool written = file.Write(kNew);
+        const bool written = file.Write(kNew, error);
         return (written ? "written; " : "refused; ") + Listing(folder);
     });
     if (run.report == "no private file system here")
