@@ -48,7 +48,7 @@ void ChooseAndAnswer(const QString& path, QMessageBox::StandardButton answer, Sh
             shown = Read(message);
             message.button(answer)->click();
             // A file box that stays open after the answer is closed without a choice.
-            QTimer::singleShot(10, [&box] {
+            QTimer::singleShot(10, &box, [&box] {
                 if (box.isVisible())
                     box.reject();
             });
