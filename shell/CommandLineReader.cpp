@@ -107,10 +107,10 @@ bool CommandLineReader::TakeValue(Option& option) {
 }
 
 // The text is written once it is flushed: only then has every byte reached the file or the
-// pipe, and errno still holds the reason of the write that failed.
-int CommandLineReader::Written(std::ostream& out, std::ostream& err) {
+// pipe. errno, cleared before, then holds the reason of the write that failed.
+int CommandLineReader::Print(const std::string& text, std::ostream& out, std::ostream& err) {
     errno = 0;
-    if (out.flush())
+    if (out << text << std::flush)
         return 0;
     const int error = errno;
     err << kProgram << ": cannot write standard output";
@@ -129,11 +129,9 @@ int CommandLineReader::Answer(const CommandLineRequest& request, std::ostream& o
                               std::ostream& err) {
     switch (request.action) {
     case CommandLineRequest::Action::ShowHelp:
-        out << kHelp;
-        return Written(out, err);
+        return Print(kHelp, out, err);
     case CommandLineRequest::Action::ShowVersion:
-        out << kProgram << ' ' << KAZURO_VERSION << '\n';
-        return Written(out, err);
+        return Print(std::string(kProgram) + ' ' + KAZURO_VERSION + '\n', out, err);
     case CommandLineRequest::Action::Refuse:
         err << kProgram << ": " << request.error << "\nTry '" << kProgram
             << " --help' for more information.\n";

@@ -54,8 +54,8 @@ private:
     // Takes the option's value from the next argument when it was not joined with '='.
     bool TakeValue(Option& option);
     static void Refuse(CommandLineRequest& request, std::string error);
-    // Flushes the answer: 0 once it is written, else kOutputError after saying why on err.
-    static int Written(std::ostream& out, std::ostream& err);
+    // Writes the text out whole: 0 once it is written, else kOutputError after saying why.
+    static int Print(const std::string& text, std::ostream& out, std::ostream& err);
 
     std::vector<std::string> m_args;
     std::size_t m_next = 0;
