@@ -13,12 +13,7 @@ SHOTS=${2:-}
 # Waits for a box of the program besides its main window; sets BOX, and keeps the screen as
 # $1.png and the box alone as $1-box.png.
 wait_box() {
-    BOX=
-    for _ in $(seq 100); do
-        BOX=$(xdotool search --onlyvisible --pid "$APP" 2>/dev/null | grep -vx "$WID" | head -1)
-        [ -n "$BOX" ] && break
-        sleep 0.1
-    done
+    BOX=$(other_window)
     [ -n "$BOX" ] || fail "no box opened: $1"
     sleep 0.5
     import -window root "$SCRATCH/$1.png"

@@ -2,9 +2,9 @@
 // and nothing but a regular file is ever read or replaced.
 #include "FileStore.h"
 #include "CaseName.h"
-#include "ChildRun.h"
 #include "FileSizeLimit.h"
 #include "FileText.h"
+#include "ReadInChild.h"
 
 #include <QDir>
 #include <QFile>
@@ -182,14 +182,8 @@ TEST_P(FileStoreNoRegularFile, IsRefusedAtOnceForReadingAndNeverReplaced) {
     if (!GetParam().make(path, held))
         GTEST_SKIP() << "only root makes devices";
     const std::string before = WhatIsAt(path);
-    const ChildRun read = RunInChild(
-        [&] {
-            std::string error;
-            const auto bytes = FileStore::Read(path, 100, error);
-            return bytes ? "read: " + *bytes : "refused: " + error;
-        },
-        std::chrono::seconds(10));
-    EXPECT_EQ(Describe(read), "reported: refused: it is not a regular file");
+    const std::string read = ReadInChild(path);
+    EXPECT_EQ(read, "reported: refused: it is not a regular file");
     std::string error;
     EXPECT_FALSE(FileStore::Replace(path, "new bytes\n", error));
     EXPECT_EQ(error, "it is not a regular file");

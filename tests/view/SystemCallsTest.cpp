@@ -3,8 +3,8 @@
 // on the disk before it takes the file's name. This program stands in for the C library's
 // open, fsync and rename, and hands each call on to the library.
 #include "CSettingsFile.h"
-#include "ChildRun.h"
 #include "FileStore.h"
+#include "ReadInChild.h"
 
 #include <QTemporaryDir>
 
@@ -150,16 +150,10 @@ TEST_F(SystemCallsTest, AFifoSwappedInForTheMatchFileBeforeItIsOpenedIsNeverRead
     ASSERT_EQ(mkfifo(Path("fifo").c_str(), 0600), 0);
     g_swapFifo = Path("fifo");
     g_swapPath = path;
-    const ChildRun read = RunInChild(
-        [&] {
-            std::string error;
-            const auto bytes = FileStore::Read(path, 100, error);
-            return bytes ? "read: " + *bytes : "refused: " + error;
-        },
-        std::chrono::seconds(10));
+    const std::string read = ReadInChild(path);
     g_swapPath.clear();
     EXPECT_TRUE(fs::is_fifo(path)) << "the FIFO took the file's place as it was opened";
-    EXPECT_EQ(Describe(read), "reported: refused: it is not a regular file");
+    EXPECT_EQ(read, "reported: refused: it is not a regular file");
 }
 
 TEST_F(SystemCallsTest, TheSettingsFilesNewCopyIsOnTheDiskBeforeItTakesTheFilesName) {
