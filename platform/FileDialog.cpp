@@ -59,8 +59,10 @@ public:
             return QFileDialog::accept();
         if (!AgreesToReplace(replaced))
             return;
+        // Qt's own question, about the link, is not asked again.
         setOption(QFileDialog::DontConfirmOverwrite);
         QFileDialog::accept();
+        setOption(QFileDialog::DontConfirmOverwrite, false);
     }
 
 private:
