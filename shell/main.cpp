@@ -2,11 +2,8 @@
 #include "Application.h"
 #include "CKazuroApp.h"
 #include "CommandLineReader.h"
-#include "DescriptorBuffer.h"
 #include "StringIds.h"
 #include "StringTable.h"
-
-#include <unistd.h>
 
 #include <csignal>
 #include <iostream>
@@ -22,14 +19,11 @@ bool AsksForText(const CommandLineRequest& request) {
            request.action == CommandLineRequest::Action::ShowVersion;
 }
 
-// Answers on standard output through a buffer of its own, so that a failed write (a full
-// disk, a closed pipe) is seen and reported rather than lost at exit.
+// Help, the version or a refusal, which ends the run.
 int Answer(const CommandLineRequest& request) {
     // A reader that has gone makes the write fail, which is reported as any other failure.
     std::signal(SIGPIPE, SIG_IGN);
-    DescriptorBuffer output(STDOUT_FILENO);
-    std::ostream out(&output);
-    return CommandLineReader::Answer(request, out, std::cerr);
+    return CommandLineReader::Answer(request, std::cout, std::cerr);
 }
 
 } // namespace

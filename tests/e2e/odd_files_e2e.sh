@@ -45,7 +45,8 @@ red_pixels() {
         -format '%[fx:round(mean*w*h)]' info:
 }
 
-start_session
+# A screen tall enough for the window at twice its size.
+start_session 1280x1024
 folder=$(game_folder game)
 other="$SCRATCH/other"
 mkdir -p "$other"

@@ -298,10 +298,10 @@ TEST_P(MatchFileThatIsNoFile, IsRefusedAtOnceByOpenAndByContinue) {
                                          "match on the board is as it was.");
 
     std::filesystem::create_directories(stateFolder);
-    std::filesystem::rename(path, view->KeptMatchPath());
+    std::filesystem::rename(path, document->KeptMatchPath());
     Restart();
     ASSERT_TRUE(commands.State(ID_GAME_CONTINUE).IsEnabled());
-    EXPECT_EQ(Refusal(ID_GAME_CONTINUE), "reported: The match in \"" + view->KeptMatchPath() +
+    EXPECT_EQ(Refusal(ID_GAME_CONTINUE), "reported: The match in \"" + document->KeptMatchPath() +
                                              "\" cannot be opened:\nit is not a regular "
                                              "file.\nThe match on the board is as it was.");
 }
