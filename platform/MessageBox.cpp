@@ -31,6 +31,9 @@ int MessageBox(const std::string& text, MessageButtons buttons, MessageIcon icon
                     VisibleMainWindow());
     box.setEscapeButton(buttons == MessageButtons::OkCancel ? QMessageBox::Cancel
                                                             : QMessageBox::Ok);
+    // The text holds names from outside, a file's among them, which are shown as they are:
+    // never read as markup that could restyle the message or offer a link.
+    box.setTextFormat(Qt::PlainText);
     // The text grows with the main window's zoom; the layout grows around it.
     QFont font = box.font();
     font.setPointSizeF(font.pointSizeF() * BoxZoom());

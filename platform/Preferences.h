@@ -18,13 +18,14 @@ public:
     std::optional<int> ReadInt(const std::string& key) const;
     // Stores the number under key beside the file's other entries, making the file's folder
     // when needed; the file is replaced in one step. False when it cannot be written, or the
-    // path holds something other than a preferences file (which is then left alone).
+    // path holds something other than a preferences file, or a link to a file outside the
+    // file's folder (which are then left alone).
     bool WriteInt(const std::string& key, int value) const;
 
 private:
     // Reading a FIFO would wait for a writer and a huge file would hold the start: only a
     // regular file of a likely size is ever opened.
-    bool IsReadable() const;
+    static bool IsReadable(const std::string& path);
 
     std::string m_path;
 };

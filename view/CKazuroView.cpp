@@ -8,6 +8,7 @@
 #include "CommandStates.h"
 #include "CommandTable.h"
 #include "DrawPrimitives.h"
+#include "FileStore.h"
 #include "MessageBox.h"
 #include "ResourceIds.h"
 #include "SceneGeometry.h"
@@ -447,8 +448,11 @@ Settings CKazuroView::LoadSettings() const {
 }
 
 void CKazuroView::SaveSettings(const Settings& settings) const {
-    if (!CSettingsFile(m_services.settingsFolder()).Write(settings))
-        MessageBox(LoadString(IDS_SETTINGS_NOT_SAVED), MessageButtons::Ok, MessageIcon::Warning);
+    const CSettingsFile file(m_services.settingsFolder());
+    std::error_code error;
+    if (!file.Write(settings, error))
+        MessageBox(FormatString(IDS_SETTINGS_NOT_SAVED, {file.Path(), FileStore::Describe(error)}),
+                   MessageButtons::Ok, MessageIcon::Warning);
 }
 
 void CKazuroView::DrawBackground(Surface& surface) const {

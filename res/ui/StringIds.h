@@ -12,6 +12,7 @@ inline constexpr int IDS_FAILED_TO_CREATE_DOC = 61700;
 inline constexpr int IDS_INTRODUCTION_QUESTION = 1101;
 inline constexpr int IDS_HELP_NOT_FOUND = 1102;
 inline constexpr int IDS_NO_BROWSER = 1103;
+// The settings file's path, then why it was not saved.
 inline constexpr int IDS_SETTINGS_NOT_SAVED = 1104;
 
 // The match files. Their texts hold %1, %2... for what the program fills in.
@@ -25,6 +26,9 @@ inline constexpr int IDS_MATCH_NOT_KEPT = 1111;
 inline constexpr int IDS_NO_STATE_FOLDER = 1112;
 // The result box: both totals, their difference, the rank and the password.
 inline constexpr int IDS_RESULT_TEXT = 1113;
+// Why a file was neither read nor written: its kind, or where its link leads.
+inline constexpr int IDS_NOT_REGULAR_FILE = 1114;
+inline constexpr int IDS_LINK_LEAVES_FOLDER = 1115;
 
 // The texts drawn in the scene, which keep their English words in every language.
 inline constexpr int IDS_SIDE_PLAYER = 1201;

@@ -120,15 +120,22 @@ client_geometry() {
 main_window_geometry() {
     client_geometry "$WID"
 }
+# Waits for a window of the program besides its main window, a box it opened, and prints its
+# id; prints nothing when none comes within ten seconds.
+other_window() {
+    local window
+    for _ in $(seq 100); do
+        window=$(xdotool search --onlyvisible --pid "$APP" 2>/dev/null | grep -vx "$WID" | head -1)
+        [ -n "$window" ] && break
+        sleep 0.1
+    done
+    echo "$window"
+}
 # Waits for a window of the program other than the main window and sets BOX_X and BOX_Y to its
 # client area's corner.
 other_window_corner() {
-    local box n
-    for n in $(seq 100); do
-        box=$(xdotool search --onlyvisible --pid "$APP" 2>/dev/null | grep -vx "$WID" | head -1)
-        [ -n "$box" ] && break
-        sleep 0.1
-    done
+    local box
+    box=$(other_window)
     [ -n "$box" ] || return 1
     local X Y WIDTH HEIGHT
     client_geometry "$box"

@@ -2,9 +2,10 @@
 # lib.sh): a settings file, keys at a steady pace, screenshots that have settled, file boxes
 # answered from the keyboard, and a saved match read back through kazuro-engine.
 
-# A private X server, no sound, and a home of the test's own whose state folder is the default.
+# A private X server (of the screen size given, else 800x600), no sound, and a home of the
+# test's own whose state folder is the default.
 start_session() {
-    start_xvfb
+    start_xvfb "$@"
     no_pulse
     export HOME="$SCRATCH/home"
     unset XDG_STATE_HOME

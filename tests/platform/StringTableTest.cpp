@@ -32,11 +32,13 @@ TEST(StringTables, TheScenesTextsKeepTheirEnglishWordsInJapanese) {
     }
 }
 
+// The warning's first line stands as it always has; the file's path and the reason follow on
+// a line of their own.
 TEST(StringTables, TheSettingsFileWarningIsEnglishInEnglishAndJapaneseInJapanese) {
     EXPECT_EQ(StringTable(QStringLiteral("en")).at(IDS_SETTINGS_NOT_SAVED),
-              QStringLiteral("Could not save the settings file."));
+              QStringLiteral("Could not save the settings file.\n\"%1\": %2."));
     EXPECT_EQ(StringTable(QStringLiteral("ja")).at(IDS_SETTINGS_NOT_SAVED),
-              QStringLiteral("初期設定ファイルの保存に失敗しました。"));
+              QStringLiteral("初期設定ファイルの保存に失敗しました。\n\"%1\": %2。"));
 }
 
 TEST(StringTables, ALanguageWithoutItsOwnTableReadsTheEnglishOne) {

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <sstream>
+#include <streambuf>
 
 namespace {
 
@@ -141,6 +144,41 @@ TEST(CommandLine, VersionTellsTheProgramAndItsVersionAndEndsWell) {
     EXPECT_EQ(answered.code, 0);
     EXPECT_EQ(answered.out, std::string("kazuro ") + KAZURO_VERSION + "\n");
     EXPECT_EQ(answered.err, "");
+}
+
+// Standard output as a full disk or a pipe whose reader has gone makes it: every write fails,
+// with the system's reason in errno.
+class FailingOutput : public std::streambuf {
+public:
+    explicit FailingOutput(int error) : m_error(error) {}
+
+protected:
+    int_type overflow(int_type) override { return Fail(traits_type::eof()); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return Fail(0); }
+    int sync() override { return Fail(-1); }
+
+private:
+    template <typename T> T Fail(T result) {
+        errno = m_error;
+        return result;
+    }
+    int m_error;
+};
+
+TEST(CommandLine, HelpOrTheVersionThatCannotBeWrittenIsAnErrorWithCodeFour) {
+    for (const char* option : {"--help", "--version"}) {
+        for (const int error : {ENOSPC, EPIPE}) {
+            FailingOutput failing(error);
+            std::ostream out(&failing);
+            std::ostringstream err;
+            EXPECT_EQ(CommandLineReader::Answer(Read({option}), out, err),
+                      CommandLineReader::kOutputError)
+                << option;
+            EXPECT_EQ(err.str(), std::string("kazuro: cannot write standard output: ") +
+                                     std::strerror(error) + "\n")
+                << option;
+        }
+    }
 }
 
 TEST(CommandLine, TheFirstOfHelpVersionOrAMistakeDecides) {
