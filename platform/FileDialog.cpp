@@ -90,7 +90,8 @@ std::string Ask(QFileDialog& box) {
 namespace FileDialog {
 
 std::string AskOpenPath(const std::string& title, const std::string& filter) {
-    QFileDialog box(VisibleMainWindow(), QString::fromStdString(title), QString(),
+    const ModalOwner owner;
+    QFileDialog box(owner.Window(), QString::fromStdString(title), QString(),
                     QString::fromStdString(filter));
     box.setFileMode(QFileDialog::ExistingFile);
     return Ask(box);
@@ -98,7 +99,8 @@ std::string AskOpenPath(const std::string& title, const std::string& filter) {
 
 std::string AskSavePath(const std::string& title, const std::string& filter,
                         const std::string& suffix) {
-    SaveBox box(VisibleMainWindow(), QString::fromStdString(title), QString(),
+    const ModalOwner owner;
+    SaveBox box(owner.Window(), QString::fromStdString(title), QString(),
                 QString::fromStdString(filter));
     box.setAcceptMode(QFileDialog::AcceptSave);
     box.setDefaultSuffix(QString::fromStdString(suffix));

@@ -32,6 +32,11 @@ TEST(StringTables, TheScenesTextsKeepTheirEnglishWordsInJapanese) {
     }
 }
 
+TEST(StringTables, TheRoundEndAsksForAClickToGoToTheNextRound) {
+    EXPECT_EQ(StringTable(QStringLiteral("en")).at(IDS_NEXT_ROUND),
+              QStringLiteral("click to go to the next round."));
+}
+
 // The warning's first line stands as it always has; the file's path and the reason follow on
 // a line of their own.
 TEST(StringTables, TheSettingsFileWarningIsEnglishInEnglishAndJapaneseInJapanese) {
