@@ -105,17 +105,17 @@ MasterMove CMasterSearch::Deepen() {
     return chosen;
 }
 
-// The replies a side is most tempted by are those that score the most at once; the share
-// of them after which the match is lost for it is the chance that the move gives. A move
-// that scores less than the best is as good as the best when the match is lost either way,
-// but with a draw in hand only the moves that keep it are tried.
+// The replies a side is most tempted by are those that score the most at once; what the
+// match comes to after each of them, a win counting twice a draw, is the chance that the
+// move gives. A move that scores less than the best is as good as the best when the match
+// is lost either way, but with a draw in hand only the moves that keep it are tried.
 MasterMove CMasterSearch::Trap(const MasterMove& chosen, bool drawn) {
     const CMasterPosition& root = m_positions[0];
     // The search's choice first, so that it stays on equal chances.
     const int count = GenerateMoves(0, chosen);
     MasterMove best = chosen;
-    int bestLosing = 0;
-    int bestTempting = 1;
+    int bestChances = 0;
+    int bestReplies = 1;
     for (int i = -1; i < count; ++i) {
         const MasterMove move = i < 0 ? chosen : m_moves[0][i];
         CMasterPosition& child = m_positions[1];
@@ -131,22 +131,29 @@ MasterMove CMasterSearch::Trap(const MasterMove& chosen, bool drawn) {
             continue;
         Moves tempting;
         const int replies = TemptingReplies(1, tempting);
-        int losing = 0;
+        int chances = 0;
         for (int r = 0; r < replies && !m_aborted; ++r) {
-            CMasterPosition& after = m_positions[2];
-            after = child;
-            const int lead = m_lead + gain - after.Play(tempting[r]);
-            losing += after.IsFull() ? lead > 0 : Wins(2, lead);
+            m_positions[2] = child;
+            chances += Outcome(2, m_lead + gain - m_positions[2].Play(tempting[r]));
         }
         if (m_aborted)
             return chosen;
-        if (losing * bestTempting > bestLosing * replies) {
+        if (chances * bestReplies > bestChances * replies) {
             best = move;
-            bestLosing = losing;
-            bestTempting = replies;
+            bestChances = chances;
+            bestReplies = replies;
         }
     }
     return best;
+}
+
+int CMasterSearch::Outcome(int ply, int lead) {
+    if (m_positions[ply].IsFull())
+        return lead > 0 ? 2 : lead == 0 ? 1 : 0;
+    if (Wins(ply, lead))
+        return 2;
+    // Winning by more than lead - 1 is a draw at least.
+    return Wins(ply, lead + 1) ? 1 : 0;
 }
 
 int CMasterSearch::TemptingReplies(int ply, Moves& replies) {

@@ -58,6 +58,9 @@ private:
     // The replies of the position at ply that score the most points at once, in the
     // order of ForEachMove; returns their count.
     int TemptingReplies(int ply, Moves& replies);
+    // What the match comes to for the side to move at ply, searched to its end: 2 for a
+    // win, 1 for a draw, 0 for a loss, lead counted.
+    int Outcome(int ply, int lead);
     // True when the position at ply, searched to its end, leaves the side to move more
     // points than the other side gains from there on than it is behind: value > -lead.
     bool Wins(int ply, int lead);

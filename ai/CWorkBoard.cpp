@@ -162,10 +162,6 @@ std::uint32_t CWorkBoard::Lasting(std::uint32_t tray) const {
     return lasting;
 }
 
-std::uint32_t CWorkBoard::EmptySquares() const {
-    return ~m_occupied & kAllSquares;
-}
-
 std::uint32_t CWorkBoard::Fitting() const {
     return board_scan::Fitting(m_fits);
 }

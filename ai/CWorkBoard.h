@@ -94,7 +94,7 @@ public:
     std::uint32_t Fitting() const;
     // The numbers strictly inside the bounds of one square: none when it is occupied.
     std::uint32_t FitsOf(int square) const { return m_fits[square]; }
-    std::uint32_t EmptySquares() const;
+    std::uint32_t EmptySquares() const { return ~m_occupied & (Bit(kSquareCount) - 1); }
     // The squares on which CanDrop accepts the number.
     std::uint32_t SquaresAccepting(int number) const;
 

@@ -107,11 +107,11 @@ TEST(Master, ChoosesAnExactBestMoveWhereFewSquaresAreLeft) {
     EXPECT_GE(checked, 300);
 }
 
-// What a move leaves for the side that made it, in the match's last round: whether the
-// other side's replies that score the most at once lose the match for it, and how many of
-// them there are.
+// What a move leaves for the side that made it, in the match's last round: what the match
+// comes to after each of the other side's replies that score the most at once (2 for a win,
+// 1 for a draw), added up, and how many such replies there are.
 struct Chances {
-    int losing = 0;
+    int outcomes = 0;
     int tempting = 0;
 };
 
@@ -134,8 +134,8 @@ Chances ChancesAfter(CGame& game, const Move& move, int lead) {
         if (points != most)
             continue;
         EXPECT_TRUE(game.PlaceOn(reply));
-        const int after = lead - points;
-        chances.losing += (game.IsBoardFull() ? after : after + ExhaustiveValue(game)) > 0;
+        const int after = lead - points + (game.IsBoardFull() ? 0 : ExhaustiveValue(game));
+        chances.outcomes += after > 0 ? 2 : after == 0 ? 1 : 0;
         ++chances.tempting;
         game.Undo();
     }
@@ -169,22 +169,22 @@ TEST(Master, InTheMatchsLastRoundKeepsAWinOrDrawAndElseLeavesTheLikeliestSlip) {
         if (lead + best == 0) {
             EXPECT_EQ(lead + value, 0) << "a draw given away";
         }
-        // The move with the largest share of losing replies among those the other side is
-        // most tempted by; moves that fill the board, or lose a draw, set no trap.
+        // The move after which the replies the other side is most tempted by come to the
+        // most on average; moves that fill the board, or lose a draw, set no trap.
         Chances most;
         for (const Move& move : game.LegalMoves()) {
             if (Fills(game, move) || (lead + best == 0 && lead + MoveValue(game, move) < 0))
                 continue;
             const Chances chances = ChancesAfter(game, move, lead);
-            if (chances.losing * std::max(most.tempting, 1) > most.losing * chances.tempting)
+            if (chances.outcomes * std::max(most.tempting, 1) > most.outcomes * chances.tempting)
                 most = chances;
         }
-        if (most.losing == 0) {
+        if (most.outcomes == 0) {
             EXPECT_EQ(value, best) << "no trap to set, so the best margin";
         } else {
             ASSERT_FALSE(Fills(game, choice));
             const Chances chances = ChancesAfter(game, choice, lead);
-            EXPECT_EQ(chances.losing * most.tempting, most.losing * chances.tempting)
+            EXPECT_EQ(chances.outcomes * most.tempting, most.outcomes * chances.tempting)
                 << testing::PrintToString(choice) << " sets a trap less likely to catch";
             ++trapped;
         }
