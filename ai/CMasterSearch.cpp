@@ -14,18 +14,19 @@
 // is solved and the search stops. Towards the end of a round this happens within the
 // budget, and from there Master plays perfectly.
 //
-// Perfect play loses some positions, and the side that opens a round nearly always wins
-// it with perfect play; but a side that errs can still lose it. So when the match is
-// decided in this round and the solved value says it is lost (or drawn), Master looks for
-// the move after which the replies that score the most at once, the ones a side is most
-// tempted by, lose the match most often (see Trap).
+// Played perfectly, the side that opens a round nearly always wins it; but a side that
+// errs can still lose it. So when the match is decided in this round and the solved value
+// says it is lost (or drawn), Master looks for the move after which the replies that score
+// the most at once, the ones a side is most tempted by, turn out best for it (see Trap).
 //
 // Move order decides how much the cut-offs save: the best move of the position's last
 // search first (from the transposition table, keyed by the position's hash), then the
-// moves that caused cut-offs most often (history), then the larger numbers first. The
-// first move is searched with the full window, the others with a null window first.
-// Every tie is broken by that order, and nothing depends on a clock or an address, so the
-// same position always gives the same move.
+// moves that score the most, then those that caused cut-offs most often (history), then
+// the larger numbers. The first move is searched with the full window, the others with a
+// null window first. One move before the horizon a move is worth its points alone, so the
+// larger numbers come first there and the smaller ones are not tried once they cannot beat
+// the best. Every tie is broken by that order, and nothing depends on a clock or an
+// address, so the same position always gives the same move.
 #include "CMasterSearch.h"
 
 #include "CGame.h"

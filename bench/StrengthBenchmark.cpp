@@ -207,11 +207,13 @@ double Percent(int part, int whole) {
 
 void PrintTable(const Options& options, const std::vector<Pairing>& pairings,
                 const std::vector<GameRecord>& games) {
+    const bool oneRound = options.rounds == 1;
     std::printf("\n%s matches from %d deals, every deal played twice (each side opening %s "
-                "once): %d games per pairing, seed %u.\n\n",
-                options.rounds == 1 ? "One-round" : "Four-round", options.deals,
-                options.rounds == 1 ? "the round" : "round 1", 2 * options.deals, options.seed);
-    std::printf("| %-26s | Won | Drawn | Lost | Won %% | Points %% | Won opening | Won "
+                "once): %d %s per pairing, seed %u.\n\n",
+                oneRound ? "One-round" : "Four-round", options.deals,
+                oneRound ? "the round" : "round 1", 2 * options.deals,
+                oneRound ? "games" : "matches", options.seed);
+    std::printf("| %-28s | Won | Drawn | Lost | Won %% | Points %% | Won opening | Won "
                 "replying |\n",
                 "Pairing");
     std::printf("|---|---|---|---|---|---|---|---|\n");
@@ -233,7 +235,7 @@ void PrintTable(const Options& options, const std::vector<Pairing>& pairings,
         }
         const int total = won + drawn + lost;
         const std::string label = Name(pairings[p].a) + " against " + Name(pairings[p].b);
-        std::printf("| %-26s | %d | %d | %d | %.1f | %.1f | %.1f %% | %.1f %% |\n", label.c_str(),
+        std::printf("| %-28s | %d | %d | %d | %.1f | %.1f | %.1f %% | %.1f %% |\n", label.c_str(),
                     won, drawn, lost, Percent(won, total),
                     100.0 * pointsA / std::max(1LL, pointsA + pointsB), Percent(wonOpening, opened),
                     Percent(wonReplying, total - opened));

@@ -70,7 +70,7 @@ void ForEachPosition(unsigned seed, int matches, int rounds, const Visit& visit)
     CGame game;
     for (int match = 0; match < matches; ++match) {
         StartSeededMatch(game, random, kTwoPersons, rounds);
-        for (;;) {
+        do {
             while (!game.IsBoardFull()) {
                 visit(game);
                 if (random() % 2 == 0)
@@ -78,12 +78,7 @@ void ForEachPosition(unsigned seed, int matches, int rounds, const Visit& visit)
                 else
                     PlayComputerMove(game, 1 + static_cast<int>(random() % kMaxLevel));
             }
-            if (game.IsMatchOver())
-                break;
-            game.GiveSeeds(RandomSeeds(random));
-            game.NextRound();
-            game.StartRound();
-        }
+        } while (StartNextSeededRound(game, random));
     }
 }
 
@@ -281,7 +276,7 @@ TEST(Master, NeverChoosesAMoveTheRulesRefuseInLongSeededSelfPlay) {
     for (int match = 0; match < KAZURO_MASTER_MATCHES; ++match) {
         StartSeededMatch(game, random, kTwoPersons, 1 + match % kMaxRounds);
         const bool masterBoth = match % 3 == 0;
-        for (;;) {
+        do {
             while (!game.IsBoardFull()) {
                 if (game.Player() == 0 && !masterBoth) {
                     PlayRandomMove(game, random);
@@ -294,12 +289,7 @@ TEST(Master, NeverChoosesAMoveTheRulesRefuseInLongSeededSelfPlay) {
                 ASSERT_TRUE(game.PlaceOn(choice));
                 ++moves;
             }
-            if (game.IsMatchOver())
-                break;
-            game.GiveSeeds(RandomSeeds(random));
-            game.NextRound();
-            game.StartRound();
-        }
+        } while (StartNextSeededRound(game, random));
     }
     RecordProperty("moves", moves);
 }
