@@ -6,13 +6,13 @@
 // value of the position after it, and the search is negamax with alpha-beta cut-offs. It
 // considers every number that fits on every square, not only the largest.
 //
-// Iterative deepening: depth 1, 2, ... until the positions visited reach the budget, and
-// the move of the deepest search that ran to its end is played (or a move that the search
-// cut short had already found better). Where the depth runs out, the rest of the round
-// counts as even: rules of thumb that weigh the numbers still to come played no better.
-// A search that reached the end of the round everywhere has the exact value: the position
-// is solved and the search stops. Towards the end of a round this happens within the
-// budget, and from there Master plays perfectly.
+// Iterative deepening: depth 1, 2, ... until the positions visited reach the budget (or
+// the next depth would plainly overrun it), and the move of the deepest search that ran to
+// its end is played (or a move that the search cut short had already found better). Where
+// the depth runs out, the rest of the round counts as even: rules of thumb that weigh the
+// numbers still to come played no better. A search that reached the end of the round
+// everywhere has the exact value: the position is solved and the search stops. Towards the
+// end of a round this happens within the budget, and from there Master plays perfectly.
 //
 // Played perfectly, the side that opens a round nearly always wins it; but a side that
 // errs can still lose it. So when the match is decided in this round and the solved value
@@ -79,7 +79,17 @@ Move CMasterSearch::Search() {
 MasterMove CMasterSearch::Deepen() {
     const int deepest = std::popcount(m_positions[0].Board().EmptySquares());
     MasterMove chosen{};
+    // The positions the last two depths visited: each depth costs about as many times the
+    // one before as that cost the one before it.
+    std::int64_t previousCost = 0;
+    std::int64_t lastCost = 0;
     for (int depth = 1; depth <= deepest; ++depth) {
+        // A depth that would overrun the budget is not begun: cut short, it seldom finds a
+        // better move. The deepest may solve the round, which the growth does not foretell.
+        if (depth < deepest && previousCost > 0 &&
+            m_nodes + lastCost * lastCost / previousCost > m_budget)
+            break;
+        const std::int64_t start = m_nodes;
         m_rootFirst = chosen;
         m_rootHasBest = false;
         m_reachedHorizon = false;
@@ -98,6 +108,8 @@ MasterMove CMasterSearch::Deepen() {
         m_value = value;
         m_depth = depth;
         m_mayStop = true;
+        previousCost = lastCost;
+        lastCost = m_nodes - start;
         if (!m_reachedHorizon) {
             m_solved = true;
             break;
