@@ -43,11 +43,14 @@ std::string CellWords(const CGame& game, int col, int row, bool navigation) {
         return Number(cell->m_number);
     if (!cell || !navigation)
         return LoadString(IDS_TELL_EMPTY);
+    // A square with no pair of numbers around it on its row or its column takes nothing yet.
     const int lowest = cell->m_lower + 1;
     const int highest = cell->m_upper - 1;
-    return lowest == highest
-               ? FormatString(IDS_TELL_EMPTY_TAKES_ONE, {Number(lowest)})
-               : FormatString(IDS_TELL_EMPTY_TAKES, {Number(lowest), Number(highest)});
+    if (lowest > highest)
+        return LoadString(IDS_TELL_EMPTY_TAKES_NONE);
+    if (lowest == highest)
+        return FormatString(IDS_TELL_EMPTY_TAKES_ONE, {Number(lowest)});
+    return FormatString(IDS_TELL_EMPTY_TAKES, {Number(lowest), Number(highest)});
 }
 
 // The side's label with its score in the round and its total; the side to move is underlined

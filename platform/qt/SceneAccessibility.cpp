@@ -254,8 +254,9 @@ enum ScenePlace { kBoard, kTray, kFirstSide, kRound = kFirstSide + kSceneSides, 
 // The object of the scene's widget; its parts are read from the scene's account.
 class SceneInterface : public QAccessibleWidget {
 public:
-    SceneInterface(QWidget* widget, const SceneAccessibility& scene)
+    SceneInterface(QWidget* widget, SceneAccessibility& scene)
         : QAccessibleWidget(widget, QAccessible::Grouping), m_scene(scene) {
+        scene.SetInterface(this);
         m_parts.Add("board", new BoardInterface(scene, this));
         m_parts.Add("tray", new PartInterface(scene, this, QAccessible::List,
                                               [](const SceneAccount& a) { return &a.tray; }));
@@ -270,6 +271,7 @@ public:
                                               [](const SceneAccount& a) { return &a.news; }));
         MatchParts();
     }
+    ~SceneInterface() override { m_scene.SetInterface(nullptr); }
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name)
@@ -339,7 +341,7 @@ public:
     }
 
 private:
-    const SceneAccessibility& m_scene;
+    SceneAccessibility& m_scene;
     Parts m_parts;
 };
 
@@ -369,19 +371,22 @@ SceneAccessibility::~SceneAccessibility() {
     Scenes().erase(m_key);
 }
 
+// The scene's objects follow the account whether or not a screen reader listens yet; they are
+// signalled only to one that listens.
 void SceneAccessibility::Describe(SceneAccount account) {
     const SceneAccount before = std::exchange(m_account, std::move(account));
-    SceneInterface* scene = Interface();
+    if (m_interface)
+        m_interface->MatchParts();
+    SceneInterface* scene = ListenedInterface();
     if (!scene)
         return;
-    scene->MatchParts();
     scene->SignalWords(before);
     if (before.cursorSquare != m_account.cursorSquare)
         SignalFocus();
 }
 
 void SceneAccessibility::AnnounceNews() {
-    if (SceneInterface* scene = Interface())
+    if (SceneInterface* scene = ListenedInterface())
         Signal(&scene->Part(kNews), QAccessible::ObjectShow);
 }
 
@@ -402,15 +407,16 @@ bool SceneAccessibility::SquareHasFocus(int square) const {
     return m_widget && m_widget->hasFocus() && m_account.cursorSquare == square;
 }
 
-SceneInterface* SceneAccessibility::Interface() const {
+SceneInterface* SceneAccessibility::ListenedInterface() const {
     if (!m_widget || !QAccessible::isActive())
         return nullptr;
-    return dynamic_cast<SceneInterface*>(QAccessible::queryAccessibleInterface(m_widget.data()));
+    QAccessible::queryAccessibleInterface(m_widget.data());
+    return m_interface;
 }
 
 // The focus is the square's while the keyboard's cursor shows, else the whole scene's.
 void SceneAccessibility::SignalFocus() const {
-    SceneInterface* scene = Interface();
+    SceneInterface* scene = ListenedInterface();
     if (!scene || !m_widget->hasFocus())
         return;
     const std::optional<int> square = m_account.cursorSquare;

@@ -34,10 +34,12 @@ public:
     QRect ScreenRect(const SceneArea& area) const;
     // The square under the cursor has the focus while the widget has the keyboard.
     bool SquareHasFocus(int square) const;
+    // The widget's accessible object tells its scene while it lives.
+    void SetInterface(SceneInterface* scene) { m_interface = scene; }
 
 private:
     // The widget's accessible object, when screen readers are listening; made on first use.
-    SceneInterface* Interface() const;
+    SceneInterface* ListenedInterface() const;
     void SignalFocus() const;
 
     QPointer<QWidget> m_widget;
@@ -45,4 +47,5 @@ private:
     const QObject* m_key;
     const int& m_zoom;
     SceneAccount m_account;
+    SceneInterface* m_interface = nullptr;
 };

@@ -47,6 +47,7 @@ inline constexpr int IDS_TELL_SQUARE = 1305;
 inline constexpr int IDS_TELL_EMPTY = 1306;
 inline constexpr int IDS_TELL_EMPTY_TAKES = 1307;
 inline constexpr int IDS_TELL_EMPTY_TAKES_ONE = 1308;
+inline constexpr int IDS_TELL_EMPTY_TAKES_NONE = 1334;
 inline constexpr int IDS_TELL_BLOCKED = 1309;
 inline constexpr int IDS_TELL_CHOSEN = 1310;
 inline constexpr int IDS_TELL_CHOSEN_ABSENT = 1311;
