@@ -206,6 +206,7 @@ void CSceneNarrator::TellNothingChosen() {
 
 void CSceneNarrator::TellCursorSquare(const CGame& game, const SceneMarks& marks) {
     Tell(SquareWords(game, marks, marks.cursor.Col(), marks.cursor.Row()));
+    m_bSquareLast = true;
 }
 
 // The round's results, then what comes next: the next round, or the match's totals and result.
@@ -233,6 +234,9 @@ void CSceneNarrator::Tell(std::string sentence) {
     if (m_bAnnounced) {
         m_news.clear();
         m_bAnnounced = false;
+    } else if (m_bSquareLast) {
+        m_news.pop_back();
     }
+    m_bSquareLast = false;
     m_news.push_back(std::move(sentence));
 }

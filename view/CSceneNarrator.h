@@ -47,7 +47,8 @@ public:
     void TellMatchEnded();
     // Enter with no number chosen.
     void TellNothingChosen();
-    // The square under the cursor, after its chosen number changed.
+    // The square under the cursor, after its chosen number changed. It tells the moment only:
+    // whatever is told after it before the news is announced takes its place.
     void TellCursorSquare(const CGame& game, const SceneMarks& marks);
 
     // Whether some news was told since it was last announced; then it is announced.
@@ -61,6 +62,8 @@ private:
 
     std::vector<std::string> m_news;
     bool m_bAnnounced = false;
+    // The news ends in the words of the cursor's square.
+    bool m_bSquareLast = false;
     // The squares blocked before the move in play was tried.
     std::array<bool, kSquareCount> m_blocked{};
 };
