@@ -318,7 +318,7 @@ public:
     }
 
     // Signals every name and description that differs from the account before.
-    void SignalWords(const SceneAccount& before) const {
+    void SignalWords(const SceneAccount& before) {
         const SceneAccount& now = m_scene.Account();
         const auto compare = [](QAccessibleInterface* part, const ScenePart& was,
                                 const ScenePart& is) {
@@ -327,7 +327,7 @@ public:
             if (was.description != is.description)
                 Signal(part, QAccessible::DescriptionChanged);
         };
-        compare(const_cast<SceneInterface*>(this), before.scene, now.scene);
+        compare(this, before.scene, now.scene);
         compare(&Part(kBoard), before.board, now.board);
         compare(&Part(kTray), before.tray, now.tray);
         for (int side = 0; side < kSceneSides; ++side)

@@ -1,13 +1,13 @@
 // The scene's accessible objects: the board as a table of its squares, the tray as a list whose
 // numbers keep their objects, the panel and the news, each where the scene shows it at every zoom,
 // and the focus on the keyboard's square.
+#include "KeyboardWindow.h"
 #include "SceneAccount.h"
 #include "Window.h"
 #include "qt/WindowImpl.h"
 
 #include <QAccessible>
 #include <QApplication>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -153,10 +153,7 @@ TEST_F(SceneObjects, FollowTheAccountAlsoWhenTheyWereMadeBeforeAnyScreenReaderLi
 
 TEST_F(SceneObjects, TheKeyboardsSquareHasTheFocusWhileTheWindowHasTheKeyboard) {
     QWidget& widget = *window.impl().widget;
-    widget.show();
-    widget.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&widget));
-    widget.setFocus();
+    ASSERT_TRUE(GiveKeyboard(widget));
     SceneAccount account = Account({});
     window.Describe(account);
     EXPECT_EQ(Scene()->focusChild(), nullptr);

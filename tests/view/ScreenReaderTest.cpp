@@ -5,6 +5,7 @@
 #include "CKazuroView.h"
 
 #include "CommandIds.h"
+#include "KeyboardWindow.h"
 #include "MatchSetup.h"
 #include "SceneGeometry.h"
 #include "Tray.h"
@@ -13,7 +14,6 @@
 
 #include <QAccessible>
 #include <QLocale>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -144,11 +144,7 @@ TEST_F(ScreenReaderTest, TheTrayAndThePanelFollowTheMatch) {
 }
 
 TEST_F(ScreenReaderTest, TheKeyboardsSquareIsTheFocusAndTellsTheNumberChosenForIt) {
-    QWidget& widget = *window.impl().widget;
-    widget.show();
-    widget.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&widget));
-    window.SetFocus();
+    ASSERT_TRUE(GiveKeyboard(*window.impl().widget));
     StartMatch(2, 1);
     Draw();
     EXPECT_EQ(Scene()->focusChild(), nullptr) << "no cursor yet";
