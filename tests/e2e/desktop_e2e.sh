@@ -81,7 +81,7 @@ window_state() {
 expect_box_not_minimised() {
     [ "$E2E_DESKTOP" = openbox ] || return 0
     local box n
-    box=$(xdotool search --onlyvisible --name "^$1\$" | grep -vx "$WID" | head -1)
+    box=$(search_windows --onlyvisible --name "^$1\$" | grep -vx "$WID" | head -1)
     [ -n "$box" ] || fail "no box \"$1\" is shown"
     xdotool windowminimize "$box"
     for n in $(seq 30); do
@@ -111,7 +111,7 @@ other_window_corner_now() {
     if [ "$E2E_DESKTOP" = sway ]; then
         [ "$(program_windows all | wc -l)" -gt 1 ]
     else
-        xdotool search --onlyvisible --pid "$APP" 2>/dev/null | grep -qvx "$WID"
+        search_windows --onlyvisible --pid "$APP" | grep -qvx "$WID"
     fi
 }
 
