@@ -39,11 +39,15 @@ fail() {
 }
 
 # An X server on a display number that the server itself finds free, so that scripts running
-# side by side never share one; its screen is 800x600 unless a size is given.
+# side by side never share one; its screen is 800x600 unless a size is given. An X server
+# resets itself when its last client leaves, and drops whoever connects meanwhile (the program
+# started after the one that ended, the window manager after the first look at the screen):
+# this one never resets.
 start_xvfb() {
     local numberfile="$SCRATCH/display"
     rm -f "$numberfile"
-    Xvfb -displayfd 3 -screen 0 "${1:-800x600}x24" -nolisten tcp 3>"$numberfile" >"$SCRATCH/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${1:-800x600}x24" -nolisten tcp -noreset 3>"$numberfile" \
+        >"$SCRATCH/xvfb.log" 2>&1 &
     PIDS+=($!)
     for _ in $(seq 100); do
         if [ -s "$numberfile" ]; then
