@@ -298,10 +298,13 @@ void CKazuroView::OnLButtonUp(int x, int y) {
     EndDrop(placed);
 }
 
+// Only a drop that placed its number can have completed the board: a refused one leaves the
+// round-end flag as it was, so that a round Redo completes later ends without its presentation.
 void CKazuroView::EndDrop(bool placed) {
-    if (placed)
+    if (placed) {
         PositionChanged();
-    m_bJustPlaced = true;
+        m_bJustPlaced = true;
+    }
     Redraw();
 }
 

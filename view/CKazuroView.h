@@ -120,6 +120,7 @@ private:
     bool m_bDragging = false;
 
     CTray m_tray;
+    // Set by every drop that placed its number; the round end's presentation clears it.
     bool m_bJustPlaced = false;
 
     CKeyboardCursor m_cursor;

@@ -150,3 +150,33 @@ TEST_F(RedoAndHintTest, AnUndoARedoOrANewRoundTakesTheHintAway) {
         EXPECT_FALSE(view->Hint().has_value()) << id;
     }
 }
+
+// A drop the square refuses places nothing, so the round that Redo fills after it ends as any
+// round Redo fills: on its last picture, without the finish cue and animation again.
+TEST_F(RedoAndHintTest, ARedoThatFillsTheBoardAfterARefusedDropPresentsNoRoundEnd) {
+    for (bool byKeys : {false, true}) {
+        StartMatch(0, 2);
+        while (DropChoice(3)) {
+            Draw();
+        }
+        commands.Execute(ID_GAME_UNDO);
+        ASSERT_FALSE(view->Game().IsBoardFull());
+        // The top left square holds a seed, which refuses every number.
+        const int number = g_tray[0];
+        if (byKeys) {
+            PlayByKeys({0, 0, number});
+        } else {
+            Drop(number, 0, 0);
+        }
+        Draw();
+        ASSERT_TRUE(TrayHolds(number)) << "the drop was refused";
+        const size_t cues = sound.log.size();
+        const size_t pauses = clock.pauses.size();
+        commands.Execute(ID_GAME_REDO);
+        Draw();
+        ASSERT_TRUE(view->Game().IsBoardFull());
+        EXPECT_EQ(CuesSince(cues), (std::vector<std::string>{"cue 136"}))
+            << (byKeys ? "by keys" : "by the mouse");
+        EXPECT_EQ(clock.pauses.size(), pauses) << "an animation ran";
+    }
+}
