@@ -106,13 +106,18 @@ void CKazuroView::OnGameNew() {
     if (!m_services.runNewGame || m_services.runNewGame(m_settings) != IDOK)
         return;
     m_pDocument->NewMatch(m_settings.level, m_settings.rounds);
-    PositionChanged();
-    Redraw();
+    MatchChanged();
 }
 
 void CKazuroView::OnUpdate() {
     m_bJustPlaced = false;
+    MatchChanged();
+}
+
+// Another match is another game: the keyboard's cursor starts hidden in the middle again.
+void CKazuroView::MatchChanged() {
     PositionChanged();
+    m_cursor = CKeyboardCursor();
     Redraw();
 }
 
@@ -350,7 +355,7 @@ void CKazuroView::OnKeyDown(Key key) {
 void CKazuroView::OnChar(char c) {
     if (!IsIdle() || !IsPersonToMove(Game()) || c < '0' || c > '9')
         return;
-    m_cursor.Type(c - '0');
+    m_cursor.Type(c - '0', m_services.clock.NowMs());
     Redraw();
 }
 

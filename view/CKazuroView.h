@@ -101,6 +101,8 @@ private:
     void StartNextRound();
     // A move, a deal, an undo or a match opened: the hint and the keyboard's choice go.
     void PositionChanged();
+    // A new match or one opened takes the board, which shows it.
+    void MatchChanged();
     bool IsIdle() const { return !m_bDragging; }
     // The scene the window shows, kept while a drag or an animation draws over it.
     void SaveScene(Surface& window);
