@@ -17,6 +17,8 @@
 #include "StringTable.h"
 #include "Tray.h"
 
+#include <utility>
+
 namespace {
 
 // An animation shows 4 x quality frames and pauses 200 / quality ms after each, so that it
@@ -28,6 +30,10 @@ constexpr int kResultStepPerQuality = 50;
 
 // The computer's number slides one pixel a step, at this pace.
 constexpr int kSlideStepMs = 2;
+
+// A square that refused a drop is ringed in red twice over in 360 ms, then shows as it stands.
+constexpr int kRefusalFrames = 4;
+constexpr int kRefusalFrameMs = 90;
 
 } // namespace
 
@@ -198,6 +204,8 @@ void CKazuroView::ShowScene() {
 void CKazuroView::ContinueAfterScene(Surface& scene, Surface& window) {
     if (!Game().IsMatchRunning())
         return;
+    if (m_refusedDrop)
+        FlashRefusal(*std::exchange(m_refusedDrop, std::nullopt));
     if (Game().IsBoardFull()) {
         if (m_bJustPlaced) {
             PresentRoundEnd(scene, window);
@@ -295,20 +303,27 @@ void CKazuroView::OnLButtonUp(int x, int y) {
     if (!m_bDragging)
         return;
     m_bDragging = false;
+    Move drop{0, 0, g_heldNumber};
+    const bool onSquare = CGame::PixelToSquare(x, y, drop.col, drop.row);
     const bool placed = Game().Place(x, y);
     if (placed)
         PlayCue(kPlaceWave);
     ReleaseSavedScene();
     m_pWindow->ReleaseCapture();
-    EndDrop(placed);
+    // A number let go on no square is put back, not refused.
+    EndDrop(drop, placed     ? DropOutcome::Placed
+                  : onSquare ? DropOutcome::Refused
+                             : DropOutcome::PutBack);
 }
 
 // Only a drop that placed its number can have completed the board: a refused one leaves the
 // round-end flag as it was, so that a round Redo completes later ends without its presentation.
-void CKazuroView::EndDrop(bool placed) {
-    if (placed) {
+void CKazuroView::EndDrop(const Move& drop, DropOutcome outcome) {
+    if (outcome == DropOutcome::Placed) {
         PositionChanged();
         m_bJustPlaced = true;
+    } else if (outcome == DropOutcome::Refused) {
+        m_refusedDrop = drop;
     }
     Redraw();
 }
@@ -360,7 +375,7 @@ void CKazuroView::OnChar(char c) {
 }
 
 // The chosen number goes onto the cursor's square as a drop at its centre would place it; a
-// refusal says nothing and keeps the choice.
+// refusal keeps the choice.
 void CKazuroView::PlaceChoice() {
     const Move choice = m_cursor.Choice();
     if (choice.number == 0)
@@ -368,7 +383,7 @@ void CKazuroView::PlaceChoice() {
     const bool placed = Game().PlaceOn(choice);
     if (placed)
         PlayCue(kPlaceWave);
-    EndDrop(placed);
+    EndDrop(choice, placed ? DropOutcome::Placed : DropOutcome::Refused);
 }
 
 void CKazuroView::PositionChanged() {
@@ -413,17 +428,34 @@ void CKazuroView::PaceSlide(std::int64_t start, int step) {
 
 void CKazuroView::RunAnimation(Animation kind) {
     const int quality = m_settings.anime;
-    const std::unique_ptr<Surface> window = m_pWindow->ClientSurface();
-    SaveScene(*window);
-    for (int i = 0; i < kFramesPerQuality * quality; ++i) {
-        Surface frame(kSceneWidth, kSceneHeight, window->Scale());
-        frame.Copy(*m_pSaveDC, 0, 0);
+    PlayFrames(kFramesPerQuality * quality, kPausePerQuality / quality, [&](Surface& frame, int i) {
         if (kind == Animation::Finish)
             m_painter.DrawFinishFrame(frame, Game(), kFinishStepPerQuality * i / quality);
         else
             m_painter.DrawResultFrame(frame, Game(), kResultStepPerQuality * i / quality);
+    });
+}
+
+// The ring shows on every other frame, and the last frame is the scene itself.
+void CKazuroView::FlashRefusal(const Move& drop) {
+    PlayFrames(kRefusalFrames, kRefusalFrameMs, [&](Surface& frame, int i) {
+        if (i % 2 == 0)
+            m_painter.DrawRefusal(frame, drop.col, drop.row);
+    });
+}
+
+// Each frame starts from the scene the window showed at the start, so nothing of an earlier
+// frame remains.
+template <typename DrawFrame>
+void CKazuroView::PlayFrames(int frames, int pauseMs, DrawFrame drawFrame) {
+    const std::unique_ptr<Surface> window = m_pWindow->ClientSurface();
+    SaveScene(*window);
+    for (int i = 0; i < frames; ++i) {
+        Surface frame(kSceneWidth, kSceneHeight, window->Scale());
+        frame.Copy(*m_pSaveDC, 0, 0);
+        drawFrame(frame, i);
         window->Copy(frame, 0, 0);
-        m_services.clock.Sleep(kPausePerQuality / quality);
+        m_services.clock.Sleep(pauseMs);
     }
     ReleaseSavedScene();
 }

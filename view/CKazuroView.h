@@ -64,6 +64,8 @@ public:
     // Plays the finish or the result animation over the scene the window shows.
     enum class Animation { Finish = 1, Result = 2 };
     void RunAnimation(Animation kind);
+    // Flashes the square that refused the drop, over the scene the window shows.
+    void FlashRefusal(const Move& drop);
 
     CKazuroDoc& GetDocument() const { return *m_pDocument; }
     // The document's match, for the tests that set up situations through the rules.
@@ -93,7 +95,9 @@ private:
     // A press by a person or by the computer's move.
     void Press(int x, int y);
     // The end of every drop: of the mouse, of the computer's move, or of the keyboard's Enter.
-    void EndDrop(bool placed);
+    // A refused drop is shown at the next repaint.
+    enum class DropOutcome { Placed, Refused, PutBack };
+    void EndDrop(const Move& drop, DropOutcome outcome);
     void PlaceChoice();
     // Reset, Undo and Redo: a cue, then a change of the round in play.
     template <typename Change> void ChangeRound(int waveId, Change change);
@@ -106,6 +110,9 @@ private:
     bool IsIdle() const { return !m_bDragging; }
     // The scene the window shows, kept while a drag or an animation draws over it.
     void SaveScene(Surface& window);
+    // Shows frames over the scene the window shows, each drawn by drawFrame (frame, index) on a
+    // copy of it and held for pauseMs.
+    template <typename DrawFrame> void PlayFrames(int frames, int pauseMs, DrawFrame drawFrame);
     void ReleaseSavedScene();
     void Redraw();
     void PaceSlide(std::int64_t start, int step);
@@ -126,6 +133,8 @@ private:
     bool m_bJustPlaced = false;
 
     CKeyboardCursor m_cursor;
+    // The drop a square refused, until the repaint after it has shown the refusal.
+    std::optional<Move> m_refusedDrop;
     // The move shown by Hint, until the position changes.
     std::optional<Move> m_hint;
 

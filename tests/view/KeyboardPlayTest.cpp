@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -221,7 +222,8 @@ TEST_F(KeyboardPlayTest, TheCursorGivesWayWhileTheComputerMovesAndComesBackAfter
     EXPECT_TRUE(ShowsCursorAt(*Screen(), move.col, move.row)) << "the person's turn again";
 }
 
-TEST_F(KeyboardPlayTest, ARefusedNumberSaysNothingAndChangesNothing) {
+// A refusal changes nothing but shows: the cursor's square flashes red in the repaint.
+TEST_F(KeyboardPlayTest, ARefusedNumberChangesNothingAndFlashesTheSquare) {
     StartMatch(0, 1);
     const Target target = SquareWithChoices(view->Game());
     const std::string before = WriteMatchFile(view->Game(), false);
@@ -230,12 +232,19 @@ TEST_F(KeyboardPlayTest, ARefusedNumberSaysNothingAndChangesNothing) {
     for (int number : {target.refused, kTestSeeds[0]}) {
         PlayByKeys({target.col, target.row, number});
         EXPECT_EQ(WriteMatchFile(view->Game(), false), before) << number;
+        const std::vector<bool> ringed =
+            DrawWatchingRefusal(target.col, target.row, "keyboard-refused-number");
+        EXPECT_EQ(std::count(ringed.begin(), ringed.end(), true), 2) << number;
+        EXPECT_TRUE(ShowsCursorAt(*Screen(), target.col, target.row)) << "the flash ends";
     }
     PlayByKeys({0, 0, view->Game().LegalMoves().front().number});
     EXPECT_EQ(WriteMatchFile(view->Game(), false), before) << "a seed's square";
+    EXPECT_FALSE(DrawWatchingRefusal(0, 0).empty()) << "a seed's square flashes";
     EXPECT_EQ(CuesSince(cues), std::vector<std::string>{});
     EXPECT_EQ(view->Cursor().Chosen(), view->Game().LegalMoves().front().number)
         << "the choice stays for another square";
+    Keys({Key::Escape, Key::Enter});
+    EXPECT_TRUE(DrawWatchingRefusal(0, 0).empty()) << "Enter with nothing chosen is no drop";
 }
 
 // Another match is another game: the cursor of the last one does not stand on its board.

@@ -4,6 +4,7 @@
 #include "CommandIds.h"
 #include "MatchSetup.h"
 #include "MessageBox.h"
+#include "SceneColours.h"
 #include "SceneGeometry.h"
 #include "Tray.h"
 
@@ -149,4 +150,22 @@ bool ViewTest::DropChoice(unsigned choice) {
 
 std::vector<std::string> ViewTest::CuesSince(size_t start) const {
     return {sound.log.begin() + static_cast<long>(start), sound.log.end()};
+}
+
+std::vector<bool> ViewTest::DrawWatchingRefusal(int col, int row, const std::string& screenshot) {
+    const ScenePoint at = SquareToPixel(col, row);
+    std::vector<bool> ringed;
+    clock.onSleep = [&](int) {
+        const auto screen = Screen();
+        const bool ring =
+            screen->PixelAt(at.x - 1, at.y - 1) == kRefusalRed &&
+            screen->PixelAt(at.x + kTileSize + 1, at.y + kTileSize / 2) == kRefusalRed;
+        if (ring && !screenshot.empty() && std::count(ringed.begin(), ringed.end(), true) == 0) {
+            SaveScreenshot(*screen, screenshot);
+        }
+        ringed.push_back(ring);
+    };
+    Draw();
+    clock.onSleep = nullptr;
+    return ringed;
 }

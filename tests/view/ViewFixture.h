@@ -76,6 +76,10 @@ protected:
     // and false with a failure when the drop placed nothing.
     bool DropChoice(unsigned choice);
     std::vector<std::string> CuesSince(size_t start) const;
+    // Draws once and gives, for each pause of the repaint, whether the square was ringed in the
+    // red of a refusal as the pause began; the first ringed screen is kept as the screenshot
+    // named, when one is.
+    std::vector<bool> DrawWatchingRefusal(int col, int row, const std::string& screenshot = {});
 
     QTemporaryDir folder;
     CueRecorder sound;
