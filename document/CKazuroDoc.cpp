@@ -3,6 +3,7 @@
 
 #include "FileStore.h"
 #include "MatchFile.h"
+#include "MatchProblemText.h"
 #include "MessageBox.h"
 #include "StringIds.h"
 #include "StringTable.h"
@@ -107,12 +108,12 @@ bool CKazuroDoc::TakeMatchFrom(const std::string& path) {
                 m_updateView();
             return true;
         }
-        const MatchFileError& error = std::get<MatchFileError>(read);
-        problem = error.line == 0 ? error.message
-                                  : FormatString(IDS_MATCH_FILE_LINE,
-                                                 {std::to_string(error.line), error.message});
+        problem = MatchProblemText(std::get<MatchFileError>(read));
     }
-    Warn(FormatString(IDS_MATCH_NOT_OPENED, {path, problem}));
+    // Before the first match there is no match on the board to stay as it was.
+    Warn(FormatString(m_pGame->IsMatchRunning() ? IDS_MATCH_NOT_OPENED
+                                                : IDS_MATCH_NOT_OPENED_EMPTY_BOARD,
+                      {path, problem}));
     return false;
 }
 

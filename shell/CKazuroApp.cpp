@@ -104,10 +104,12 @@ void CKazuroApp::OnHelpIntroduction() {
         return;
     const std::string help =
         (std::filesystem::path(m_services.programFolder()) / "help.html").string();
-    Shell::Open(help, [](Shell::OpenResult result) {
+    // Without a browser the person opens the page; the message tells where it is.
+    Shell::Open(help, [help](Shell::OpenResult result) {
         if (result == Shell::OpenResult::FileNotFound)
             MessageBox(LoadString(IDS_HELP_NOT_FOUND), MessageButtons::Ok, MessageIcon::Warning);
         else if (result == Shell::OpenResult::NoProgram)
-            MessageBox(LoadString(IDS_NO_BROWSER), MessageButtons::Ok, MessageIcon::Warning);
+            MessageBox(FormatString(IDS_NO_BROWSER, {help}), MessageButtons::Ok,
+                       MessageIcon::Warning);
     });
 }

@@ -407,8 +407,9 @@ TEST_F(MainWindow, AFileThatHoldsNoMatchIsRefusedInAMessageThatNamesTheLine) {
     AnswerMessageBox(&shown);
     run.app->Commands().Execute(ID_FILE_OPEN);
     EXPECT_EQ(shown, "Kazuro|The match in \"" + path +
-                         "\" cannot be opened:\nline 3: place: refused.\nThe match on the board "
-                         "is as it was.");
+                         "\" cannot be opened:\nline 3: place: 9 does not fit row 2, column 2, "
+                         "which takes no number until its row or its column has numbers on both "
+                         "sides of it.\nThe match on the board is as it was.");
     EXPECT_EQ(run.app->MainFrame()->View().Game().Rounds(), 2) << "the match on the board stays";
 }
 
