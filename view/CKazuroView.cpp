@@ -149,10 +149,15 @@ template <typename Change> void CKazuroView::ChangeRound(int waveId, Change chan
     Redraw();
 }
 
+// The first hint costs a match that could still earn the result box that chance: the person
+// hears of it once, over the scene that shows the hint.
 void CKazuroView::OnGameHint() {
+    const bool costsTheResultBox = !m_pDocument->WasHelped() && CouldEarnResultBox();
     m_hint = Game().ChooseMove(kMaxLevel);
     m_pDocument->SetHelped();
     Redraw();
+    if (costsTheResultBox)
+        Tell(LoadString(IDS_HINT_EARNS_NO_RESULT));
 }
 
 void CKazuroView::OnDraw(Surface& window) {
@@ -242,15 +247,26 @@ void CKazuroView::PresentRoundEnd(Surface& scene, Surface& window) {
     }
 }
 
-// The match's own level and rounds count, while undo and navigation are the switches as they
-// stand now: a New Game box cancelled during the match changes those for the match. A match
-// in which a hint was shown was helped, and earns nothing.
+// A match in which a hint was shown was helped, and earns nothing.
 bool CKazuroView::EarnsResultBox() const {
     int playerTotal = 0;
     int computerTotal = 0;
-    return Game().IsMatchOver() && Game().Level() == kMaxLevel && Game().Rounds() == kMaxRounds &&
-           m_settings.undo == 0 && m_settings.navi == 0 && !m_pDocument->WasHelped() &&
+    return Game().IsMatchOver() && CouldEarnResultBox() && !m_pDocument->WasHelped() &&
            Game().PlayerLeads(playerTotal, computerTotal);
+}
+
+// The match's own level and rounds count, while undo and navigation are the switches as they
+// stand now: a New Game box cancelled during the match changes those for the match.
+bool CKazuroView::CouldEarnResultBox() const {
+    return Game().Level() == kMaxLevel && Game().Rounds() == kMaxRounds && m_settings.undo == 0 &&
+           m_settings.navi == 0;
+}
+
+void CKazuroView::Tell(const std::string& text) const {
+    if (m_services.tell)
+        m_services.tell(text);
+    else
+        MessageBox(text, MessageButtons::Ok, MessageIcon::Information);
 }
 
 // A press of the mouse means the mouse plays: the keyboard's cursor goes before anything else,

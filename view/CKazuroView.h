@@ -92,6 +92,9 @@ private:
     void ContinueAfterScene(Surface& scene, Surface& window);
     void PresentRoundEnd(Surface& scene, Surface& window);
     bool EarnsResultBox() const;
+    // The match's kind and the switches allow the result box, whatever its end.
+    bool CouldEarnResultBox() const;
+    void Tell(const std::string& text) const;
     // A press by a person or by the computer's move.
     void Press(int x, int y);
     // The end of every drop: of the mouse, of the computer's move, or of the keyboard's Enter.

@@ -128,6 +128,51 @@ TEST_F(RedoAndHintTest, TheHintIsTheEnginesLevelFourChoiceMarkedUntilTheNextMove
     EXPECT_EQ(CountPixels(*Screen(), {0, 0, kSceneWidth, kSceneHeight}, kHintGreen), 0);
 }
 
+// The player learns what a hint costs when it costs something: at the first hint of a match
+// that could still earn the result box, once.
+TEST_F(RedoAndHintTest, TheFirstHintOfAMatchThatCouldEarnTheResultBoxSaysItCanNoLonger) {
+    struct Case {
+        const char* name;
+        int level;
+        int rounds;
+        int undo;
+        int navi;
+        bool told;
+    };
+    const Case cases[] = {
+        {"a match that could earn it", kMaxLevel, kMaxRounds, 0, 0, true},
+        {"a lower level", kMaxLevel - 1, kMaxRounds, 0, 0, false},
+        {"fewer rounds", kMaxLevel, kMaxRounds - 1, 0, 0, false},
+        {"undo on", kMaxLevel, kMaxRounds, 1, 0, false},
+        {"navigation on", kMaxLevel, kMaxRounds, 0, 1, false},
+    };
+    const std::vector<std::string> notice = {
+        "A match in which a hint is shown earns no result box."};
+    for (const Case& c : cases) {
+        told.clear();
+        StartMatch(c.level, c.rounds, c.undo, c.navi);
+        Draw();
+        commands.Execute(ID_GAME_HINT);
+        EXPECT_EQ(told, c.told ? notice : std::vector<std::string>{}) << c.name;
+        ASSERT_TRUE(view->Hint().has_value()) << c.name;
+        const Move hint = *view->Hint();
+        Drop(hint.number, hint.col, hint.row);
+        Draw();
+        commands.Execute(ID_GAME_HINT);
+        EXPECT_EQ(told.size(), c.told ? 1u : 0u) << c.name << ": told again";
+    }
+    // A match whose file records a hint could earn nothing any more.
+    const std::string path = folder.filePath("hinted.kazuro").toStdString();
+    saveAnswer = path;
+    commands.Execute(ID_FILE_SAVE);
+    StartMatch(kMaxLevel, kMaxRounds, 0, 0);
+    told.clear();
+    openAnswer = path;
+    commands.Execute(ID_FILE_OPEN);
+    commands.Execute(ID_GAME_HINT);
+    EXPECT_TRUE(told.empty()) << "a match from a file that records a hint";
+}
+
 TEST_F(RedoAndHintTest, AHintIsOfferedOnlyWhileAPersonIsToMoveInARound) {
     EXPECT_FALSE(Enabled(commands, ID_GAME_HINT)) << "no match";
     StartMatch(0, 1);

@@ -45,6 +45,7 @@ void ViewTest::Restart() {
     services.runResult = [this](int playerTotal, int computerTotal) {
         resultBoxes.emplace_back(playerTotal, computerTotal);
     };
+    services.tell = [this](const std::string& text) { told.push_back(text); };
     view = std::make_unique<CKazuroView>(std::move(services), *document);
     view->Create(window);
     view->RegisterCommands(commands);

@@ -89,7 +89,9 @@ protected:
     std::function<void(Settings&)> boxEdits;
     int boxAnswer = 1;
     std::vector<std::pair<int, int>> resultBoxes;
-    // What the view told the person, and the files its file boxes are answered with.
+    // What the view and the document told the person, and the files its file boxes are
+    // answered with.
+    std::vector<std::string> told;
     std::vector<std::string> warnings;
     std::string openAnswer;
     std::string saveAnswer;
