@@ -78,6 +78,11 @@ private:
     }
 };
 
+// A name of the system's bytes, as Qt names files.
+QString Decoded(const std::string& name) {
+    return QFile::decodeName(QByteArray::fromStdString(name));
+}
+
 std::string Ask(QFileDialog& box) {
     const PlainTextMessages plain;
     if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty())
@@ -89,19 +94,23 @@ std::string Ask(QFileDialog& box) {
 
 namespace FileDialog {
 
-std::string AskOpenPath(const std::string& title, const std::string& filter) {
-    QFileDialog box(VisibleMainWindow(), QString::fromStdString(title), QString(),
+std::string AskOpenPath(const std::string& title, const std::string& filter,
+                        const std::string& folder) {
+    QFileDialog box(VisibleMainWindow(), QString::fromStdString(title), Decoded(folder),
                     QString::fromStdString(filter));
     box.setFileMode(QFileDialog::ExistingFile);
     return Ask(box);
 }
 
 std::string AskSavePath(const std::string& title, const std::string& filter,
-                        const std::string& suffix) {
-    SaveBox box(VisibleMainWindow(), QString::fromStdString(title), QString(),
+                        const std::string& suffix, const std::string& folder,
+                        const std::string& name) {
+    SaveBox box(VisibleMainWindow(), QString::fromStdString(title), Decoded(folder),
                 QString::fromStdString(filter));
     box.setAcceptMode(QFileDialog::AcceptSave);
     box.setDefaultSuffix(QString::fromStdString(suffix));
+    if (!name.empty())
+        box.selectFile(Decoded(name));
     return Ask(box);
 }
 

@@ -21,11 +21,10 @@ public:
     // path holds something other than a preferences file, or a link to a file outside the
     // file's folder (which are then left alone).
     bool WriteInt(const std::string& key, int value) const;
+    // The same for a text of any bytes, a file's name among them.
+    std::optional<std::string> ReadText(const std::string& key) const;
+    bool WriteText(const std::string& key, const std::string& text) const;
 
 private:
-    // Reading a FIFO would wait for a writer and a huge file would hold the start: only a
-    // regular file of a likely size is ever opened.
-    static bool IsReadable(const std::string& path);
-
     std::string m_path;
 };

@@ -31,6 +31,51 @@ constexpr LineForm kLineForms[] = {
 // A hint shows the strongest level's choice; its record is that search, which changes nothing.
 constexpr int kHintLevel = kMaxLevel;
 
+// The file a match belongs to is named on the line after the format line, in a comment the
+// protocol skips: its bytes outside printable ASCII, and its percent signs, as %XX.
+constexpr std::string_view kFileComment = "# file ";
+constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+
+std::string FileComment(const std::string& file) {
+    std::string line(kFileComment);
+    for (const char c : file) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte > ' ' && byte < 0x7f && c != '%') {
+            line += c;
+        } else {
+            line += '%';
+            line += kHexDigits[byte >> 4];
+            line += kHexDigits[byte & 0xf];
+        }
+    }
+    return line + '\n';
+}
+
+// The file the comment names: nothing unless it is written as FileComment writes it and names
+// an absolute path.
+std::optional<std::string> NamedFile(std::string_view line) {
+    if (!line.starts_with(kFileComment))
+        return std::nullopt;
+    std::string file;
+    for (std::size_t i = kFileComment.size(); i < line.size(); ++i) {
+        if (line[i] != '%') {
+            file += line[i];
+            continue;
+        }
+        const std::size_t high =
+            i + 1 < line.size() ? kHexDigits.find(line[i + 1]) : std::string::npos;
+        const std::size_t low =
+            i + 2 < line.size() ? kHexDigits.find(line[i + 2]) : std::string::npos;
+        if (high == std::string_view::npos || low == std::string_view::npos)
+            return std::nullopt;
+        file += static_cast<char>(high * 16 + low);
+        i += 2;
+    }
+    if (!file.starts_with('/') || FileComment(file) != std::string(line) + '\n')
+        return std::nullopt;
+    return file;
+}
+
 const LineForm& FormOf(Line line) {
     const LineForm& form = kLineForms[static_cast<std::size_t>(line)];
     assert(form.line == line && "the forms stand in the order of the lines");
@@ -237,6 +282,10 @@ std::variant<MatchRead, MatchFileError> ReadMatchFile(std::string_view bytes, un
     std::string_view rest = bytes;
     if (const std::string_view first = NextLine(rest); first != kMatchFileFormat)
         return AtLine(1, FormatProblem(first));
+    std::string file;
+    if (std::string_view after = rest; !rest.empty())
+        if (auto named = NamedFile(NextLine(after)))
+            file = std::move(*named);
 
     // The lines make a match of their own in the program's one tray, which keeps the numbers of
     // the match on the board until the file's match is whole.
@@ -268,12 +317,15 @@ std::variant<MatchRead, MatchFileError> ReadMatchFile(std::string_view bytes, un
     if (!begun)
         return Problem(MatchProblem::HoldsNoMatch);
     keeper.Release();
+    read.file = std::move(file);
     return read;
 }
 
-std::string WriteMatchFile(const CGame& game, bool helped) {
+std::string WriteMatchFile(const CGame& game, bool helped, const std::string& file) {
     assert(game.IsMatchRunning());
     std::string text = std::string(kMatchFileFormat) + '\n';
+    if (!file.empty())
+        text += FileComment(file);
     const std::vector<RoundRecord> rounds = MatchRecord(game);
     for (std::size_t i = 0; i < rounds.size(); ++i) {
         if (i == 0) {

@@ -26,6 +26,8 @@ struct MatchRead {
     // A hint was shown in the match, or side 1 did not play the computer's own moves: such a
     // match earns no result box.
     bool helped = false;
+    // The file the match belongs to, when the file names one, as a kept match does.
+    std::string file = {};
 };
 
 // Why bytes hold no match, as values that the program words in the person's language. What
@@ -90,5 +92,6 @@ struct MatchFileError {
 std::variant<MatchRead, MatchFileError> ReadMatchFile(std::string_view bytes, unsigned matchSeed);
 
 // The match as a script: each round's deal with the moves that stand, then the moves Redo
-// would put back, placed and taken back again. helped writes the hint's record.
-std::string WriteMatchFile(const CGame& game, bool helped);
+// would put back, placed and taken back again. helped writes the hint's record; a file, when
+// one is given, is named as the one the match belongs to (an absolute path).
+std::string WriteMatchFile(const CGame& game, bool helped, const std::string& file = {});

@@ -1,6 +1,7 @@
 // Start-up, shutdown and the application's own commands: About and Introduction.
 #include "CKazuroApp.h"
 
+#include "CDesktopPreferences.h"
 #include "CNewGameDlg.h"
 #include "CResultDlg.h"
 #include "CSettingsFile.h"
@@ -43,6 +44,11 @@ CDocServices DocumentServices(const CAppServices& services, const StartupOptions
     document.stateFolder = services.stateFolder;
     document.askOpenPath = FileDialog::AskOpenPath;
     document.askSavePath = FileDialog::AskSavePath;
+    const CDesktopPreferences preferences(services.preferencesFolder);
+    document.matchFolder = [preferences] { return preferences.MatchFolder().value_or(""); };
+    document.keepMatchFolder = [preferences](const std::string& folder) {
+        preferences.SetMatchFolder(folder);
+    };
     return document;
 }
 

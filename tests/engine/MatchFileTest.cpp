@@ -202,6 +202,46 @@ TEST(MatchFile, AHintIsKeptAndSoIsAComputerThatDidNotPlayItsOwnMoves) {
         << "side 1 played a move the computer would not";
 }
 
+// A kept match names the file it belongs to in a comment the engine skips; any bytes of the
+// name come back, and nothing but the writer's own form of the comment names a file.
+TEST(MatchFile, TheFileAMatchBelongsToIsNamedInACommentAndReadBack) {
+    CGame game;
+    Deal(game, 0, 1);
+    ASSERT_TRUE(game.PlaceOn({1, 0, 9}));
+    const std::string plain = WriteMatchFile(game, false);
+    for (const std::string file :
+         {std::string("/home/p/match.kazuro"), std::string("/tmp/a b%20c\n# file /etc/x"),
+          std::string("/tmp/\xff\xfe m\xe9tch.kazuro")}) {
+        const std::string text = WriteMatchFile(game, true, file);
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'),
+                  std::count(plain.begin(), plain.end(), '\n') + 2)
+            << "one line for the file, one for the hint";
+        const MatchRead read = Parsed(text);
+        EXPECT_EQ(read.file, file);
+        EXPECT_TRUE(read.helped);
+        EXPECT_EQ(WriteMatchFile(*read.game, true, file), text);
+        std::istringstream in(text + "show\n");
+        std::ostringstream out;
+        RunEngineSession(in, out);
+        EXPECT_EQ(out.str().find('?'), std::string::npos) << "the engine refused:\n" << out.str();
+    }
+    const std::string head = "# kazuro match 1\n";
+    const std::string body = plain.substr(head.size());
+    const std::string noFile[] = {
+        head + "# file match.kazuro\n" + body,        // not an absolute path
+        head + "# file /tmp/a%2\n" + body,            // a percent sign cut short
+        head + "# file /tmp/%2a\n" + body,            // not the writer's own digits
+        head + "# file /tmp/a b\n" + body,            // a blank the writer escapes
+        head + "\n# file /tmp/match.kazuro\n" + body, // not right after the format line
+        head + body + "# file /tmp/match.kazuro\n",
+    };
+    for (const std::string& text : noFile) {
+        const MatchRead read = Parsed(text);
+        EXPECT_EQ(read.file, "") << text;
+        EXPECT_EQ(WriteMatchFile(*read.game, false), plain) << text;
+    }
+}
+
 TEST(MatchFile, LaterDealsOfAReadMatchDrawFromTheGivenSeed) {
     CGame game;
     Deal(game, 0, 2);

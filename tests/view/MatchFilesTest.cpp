@@ -8,6 +8,7 @@
 #include "FileSizeLimit.h"
 #include "MatchFile.h"
 #include "MatchSetup.h"
+#include "System.h"
 #include "ViewFixture.h"
 
 #include <QLocale>
@@ -105,6 +106,106 @@ TEST_F(MatchFilesTest, SaveWritesToTheFileTheMatchCameFromAndANewMatchHasNone) {
     StartMatch(0, 1);
     commands.Execute(ID_FILE_SAVE);
     EXPECT_EQ(Text(other), WriteMatchFile(view->Game(), false)) << "a new match asks for a file";
+}
+
+// The kept match remembers the file it belonged to when the window closed, so that Save after
+// Continue writes there; a match that never had a file still asks for one.
+TEST_F(MatchFilesTest, SaveAfterContinueWritesToTheFileTheMatchLastBelongedTo) {
+    const std::string saved = folder.filePath("saved.kazuro").toStdString();
+    const std::string opened = folder.filePath("opened.kazuro").toStdString();
+    const std::string other = folder.filePath("other.kazuro").toStdString();
+    struct Case {
+        const char* name;
+        std::function<void()> give;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"saved",
+         [&] {
+             saveAnswer = saved;
+             commands.Execute(ID_FILE_SAVE);
+         },
+         saved},
+        {"opened",
+         [&] {
+             std::filesystem::copy_file(saved, opened);
+             openAnswer = opened;
+             commands.Execute(ID_FILE_OPEN);
+         },
+         opened},
+        {"without a file", [] {}, other},
+    };
+    for (const Case& c : cases) {
+        StartMatch(0, 1);
+        c.give();
+        ASSERT_TRUE(DropChoice(2));
+        Restart();
+        commands.Execute(ID_GAME_CONTINUE);
+        EXPECT_EQ(document->GetPathName(), c.expected == other ? "" : c.expected) << c.name;
+        ASSERT_TRUE(DropChoice(4));
+        saveAnswer = other;
+        boxes.clear();
+        commands.Execute(ID_FILE_SAVE);
+        EXPECT_EQ(Text(c.expected), WriteMatchFile(view->Game(), false)) << c.name;
+        EXPECT_EQ(boxes.size(), c.expected == other ? 1u : 0u) << c.name << ": asked";
+        EXPECT_EQ(std::filesystem::exists(other), c.expected == other) << c.name;
+        std::filesystem::remove(other);
+    }
+    EXPECT_TRUE(warnings.empty());
+}
+
+// The boxes open where the last match was saved or opened, else in the home folder; Save As
+// proposes the match's own file.
+TEST_F(MatchFilesTest, TheFileBoxesOpenInTheLastMatchesFolderAndSaveAsProposesTheOwnFile) {
+    const std::string home = System::HomeFolder();
+    const std::string mine = folder.filePath("mine").toStdString();
+    const std::string theirs = folder.filePath("theirs").toStdString();
+    std::filesystem::create_directories(mine);
+    std::filesystem::create_directories(theirs);
+    StartMatch(0, 1);
+    commands.Execute(ID_FILE_OPEN);
+    commands.Execute(ID_FILE_SAVE_AS);
+    EXPECT_EQ(boxes, (std::vector<FileBox>{{home, ""}, {home, ""}})) << "nothing saved or opened";
+    boxes.clear();
+    saveAnswer = mine + "/first.kazuro";
+    commands.Execute(ID_FILE_SAVE_AS);
+    EXPECT_EQ(matchFolder, mine);
+    saveAnswer.clear();
+    commands.Execute(ID_FILE_SAVE_AS);
+    commands.Execute(ID_FILE_OPEN);
+    StartMatch(0, 1);
+    commands.Execute(ID_FILE_SAVE_AS);
+    EXPECT_EQ(boxes,
+              (std::vector<FileBox>{{home, ""}, {mine, "first.kazuro"}, {mine, ""}, {mine, ""}}));
+    std::filesystem::copy_file(mine + "/first.kazuro", theirs + "/second.kazuro");
+    openAnswer = theirs + "/second.kazuro";
+    commands.Execute(ID_FILE_OPEN);
+    EXPECT_EQ(matchFolder, theirs) << "an opened match's folder";
+    boxes.clear();
+    commands.Execute(ID_FILE_SAVE_AS);
+    EXPECT_EQ(boxes, (std::vector<FileBox>{{theirs, "second.kazuro"}}));
+    std::filesystem::remove_all(theirs);
+    boxes.clear();
+    openAnswer.clear();
+    commands.Execute(ID_FILE_OPEN);
+    EXPECT_EQ(boxes, (std::vector<FileBox>{{home, ""}})) << "a folder that has gone";
+    EXPECT_TRUE(warnings.empty());
+}
+
+// A name given on the command line is relative to the folder the program started in; the match
+// keeps its file whole, for Save in this run and for Continue in a later one.
+TEST_F(MatchFilesTest, AFileNamedRelativeToTheStartFolderBelongsToTheMatchByItsWholePath) {
+    const std::string path = folder.filePath("given.kazuro").toStdString();
+    StartMatch(0, 1);
+    saveAnswer = path;
+    commands.Execute(ID_FILE_SAVE);
+    const std::filesystem::path started = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path().toStdString());
+    const bool opened = document->OnOpenDocument("given.kazuro");
+    std::filesystem::current_path(started);
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(document->GetPathName(), path);
+    EXPECT_EQ(matchFolder, folder.path().toStdString());
 }
 
 TEST_F(MatchFilesTest, SavingAndOpeningNeedAMatchOrAFileAndACancelledBoxDoesNothing) {

@@ -27,11 +27,19 @@ void ViewTest::Restart() {
     CDocServices documentServices;
     documentServices.matchSeed = [] { return 1u; };
     documentServices.stateFolder = [this] { return stateFolder; };
-    documentServices.askOpenPath = [this](const std::string&, const std::string&) {
+    documentServices.askOpenPath = [this](const std::string&, const std::string&,
+                                          const std::string& folder) {
+        boxes.push_back({folder, ""});
         return openAnswer;
     };
     documentServices.askSavePath = [this](const std::string&, const std::string&,
-                                          const std::string&) { return saveAnswer; };
+                                          const std::string&, const std::string& folder,
+                                          const std::string& name) {
+        boxes.push_back({folder, name});
+        return saveAnswer;
+    };
+    documentServices.matchFolder = [this] { return matchFolder; };
+    documentServices.keepMatchFolder = [this](const std::string& folder) { matchFolder = folder; };
     documentServices.warn = [this](const std::string& text) { warnings.push_back(text); };
     document = std::make_unique<CKazuroDoc>(std::move(documentServices));
     CViewServices services{sound, clock, Pictures(), [this] { return folder.path().toStdString(); },

@@ -95,6 +95,14 @@ protected:
     std::vector<std::string> warnings;
     std::string openAnswer;
     std::string saveAnswer;
+    // Each file box's folder and the name it proposed, and the folder kept for them.
+    struct FileBox {
+        std::string folder;
+        std::string name;
+        friend bool operator==(const FileBox&, const FileBox&) = default;
+    };
+    std::vector<FileBox> boxes;
+    std::string matchFolder;
     // The state folder, below a folder of the test's own.
     QTemporaryDir stateHome;
     std::string stateFolder;
