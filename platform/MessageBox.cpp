@@ -34,8 +34,6 @@ int MessageBox(const std::string& text, MessageButtons buttons, MessageIcon icon
     // The text holds names from outside, a file's among them, which are shown as they are:
     // never read as markup that could restyle the message or offer a link.
     box.setTextFormat(Qt::PlainText);
-    // A person may copy what the text names, a file's path say; the keys stay with the buttons.
-    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
     // The text grows with the main window's zoom; the layout grows around it.
     QFont font = box.font();
     font.setPointSizeF(font.pointSizeF() * BoxZoom());

@@ -185,26 +185,6 @@ TEST(MessageBox, ShowsItsTextAsPlainText) {
     EXPECT_EQ(format, Qt::PlainText);
 }
 
-// A person may select a message's text with the mouse to copy a path it names; Return still
-// presses the button, for the keys never leave it.
-TEST(MessageBox, ItsTextIsSelectableWithTheMouseAndReturnStillAnswers) {
-    Qt::TextInteractionFlags flags;
-    QTimer::singleShot(0, [&flags] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-        ASSERT_NE(label, nullptr);
-        flags = label->textInteractionFlags();
-        QTest::mouseClick(label, Qt::LeftButton);
-        QWidget* focus = box->focusWidget();
-        QTest::keyClick(focus ? focus : box, Qt::Key_Return);
-    });
-    EXPECT_EQ(MessageBox("Please open \"help.html\" yourself.\n/usr/share/kazuro/help.html",
-                         MessageButtons::OkCancel, MessageIcon::Warning),
-              IDOK);
-    EXPECT_EQ(flags, Qt::TextSelectableByMouse);
-}
-
 TEST(Dialog, RunsInitBeforeShowingAndClosesWithTheButtonsId) {
     TestBox box;
     const int result = RunWith(box, [](QDialog& dialog) {
