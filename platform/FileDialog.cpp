@@ -96,7 +96,8 @@ namespace FileDialog {
 
 std::string AskOpenPath(const std::string& title, const std::string& filter,
                         const std::string& folder) {
-    QFileDialog box(VisibleMainWindow(), QString::fromStdString(title), Decoded(folder),
+    const ModalOwner owner;
+    QFileDialog box(owner.Window(), QString::fromStdString(title), Decoded(folder),
                     QString::fromStdString(filter));
     box.setFileMode(QFileDialog::ExistingFile);
     return Ask(box);
@@ -105,7 +106,8 @@ std::string AskOpenPath(const std::string& title, const std::string& filter,
 std::string AskSavePath(const std::string& title, const std::string& filter,
                         const std::string& suffix, const std::string& folder,
                         const std::string& name) {
-    SaveBox box(VisibleMainWindow(), QString::fromStdString(title), Decoded(folder),
+    const ModalOwner owner;
+    SaveBox box(owner.Window(), QString::fromStdString(title), Decoded(folder),
                 QString::fromStdString(filter));
     box.setAcceptMode(QFileDialog::AcceptSave);
     box.setDefaultSuffix(QString::fromStdString(suffix));

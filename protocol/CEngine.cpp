@@ -171,7 +171,7 @@ CEngine::Response CEngine::Run(const CommandLine& command) {
 }
 
 CEngine::Response CEngine::Computer(const CommandLine& command) {
-    static const NumberArgument kLevel[] = {{Argument::Level, kMinLevel, kMaxLevel}};
+    static const NumberArgument kLevel[] = {{Argument::Level, kMinLevel, kMasterLevel}};
     int level = m_game.Level();
     if (command.args.size() > 1)
         return ArgumentCount(command, "at most 1 argument");
@@ -192,7 +192,7 @@ CEngine::Response CEngine::Computer(const CommandLine& command) {
 }
 
 CEngine::Response CEngine::NewMatch(const CommandLine& command) {
-    static const NumberArgument kArgs[] = {{Argument::Level, kTwoPersons, kMaxLevel},
+    static const NumberArgument kArgs[] = {{Argument::Level, kTwoPersons, kMasterLevel},
                                            {Argument::Rounds, kMinRounds, kMaxRounds}};
     int values[2];
     std::array<int, kSeedCount> seeds;

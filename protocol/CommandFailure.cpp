@@ -2,6 +2,7 @@
 #include "CommandFailure.h"
 
 #include "CommandLine.h"
+#include "MatchLimits.h"
 
 namespace {
 
@@ -52,7 +53,8 @@ std::string Reason(const CommandFailure& failure) {
     case Kind::MatchOver:
         return "the match is over";
     case Kind::LevelNeeded:
-        return "the match is between two persons; give LEVEL 1 to 4";
+        return "the match is between two persons; give LEVEL " + std::to_string(kMinLevel) +
+               " to " + std::to_string(kMasterLevel);
     case Kind::OffBoard:
         return "square " + std::to_string(failure.move.col) + " " +
                std::to_string(failure.move.row) + " is off the board";

@@ -16,7 +16,7 @@ constexpr const char* kHelp =
     "with the match saved in it.\n"
     "\n"
     "  --seed N     deal the rounds from seed N, a whole number from 0 to 4294967295\n"
-    "  --help       show this help and exit\n"
+    "  -h, --help   show this help and exit\n"
     "  --version    show the version and exit\n"
     "  --           take what follows as a FILE, even when it starts with '-'\n"
     "\n"
@@ -58,6 +58,8 @@ void CommandLineReader::ReadArgument(const std::string& argument, CommandLineReq
         if (option.hasValue)
             option.value = argument.substr(equals + 1);
         ReadOption(std::move(option), request);
+    } else if (argument == "-h") {
+        ReadOption({"help", "", false}, request);
     } else if (argument.size() > 1 && argument.starts_with('-')) {
         Refuse(request, "unknown option '" + argument + "'");
     } else {

@@ -56,6 +56,7 @@ CKazuroView::~CKazuroView() {
 void CKazuroView::Create(Window& window) {
     m_pWindow = &window;
     window.SetClient(this);
+    DescribeScene();
 }
 
 void CKazuroView::RegisterCommands(CommandTable& commands) {
@@ -124,21 +125,25 @@ void CKazuroView::OnUpdate() {
 void CKazuroView::MatchChanged() {
     PositionChanged();
     m_cursor = CKeyboardCursor();
+    m_narrator.TellRound(Game());
     Redraw();
 }
 
 void CKazuroView::OnGameReset() {
     ChangeRound(kResetWave, &CGame::StartRound);
+    m_narrator.TellRound(Game());
 }
 
 void CKazuroView::OnGameUndo() {
     ChangeRound(kUndoWave, &CGame::Undo);
+    m_narrator.TellUndo(Game(), false);
 }
 
 // Redo puts moves back as they were; it is no new drop, so a round it completes ends without
 // its presentation again.
 void CKazuroView::OnGameRedo() {
     ChangeRound(kPlaceWave, &CGame::Redo);
+    m_narrator.TellUndo(Game(), true);
 }
 
 // The cue starts before the round changes, and the changed round is shown.
@@ -155,6 +160,7 @@ void CKazuroView::OnGameHint() {
     const bool costsTheResultBox = !m_pDocument->WasHelped() && CouldEarnResultBox();
     m_hint = Game().ChooseMove(kMaxLevel);
     m_pDocument->SetHelped();
+    m_narrator.TellHint(*m_hint);
     Redraw();
     if (costsTheResultBox)
         Tell(LoadString(IDS_HINT_EARNS_NO_RESULT));
@@ -164,6 +170,7 @@ void CKazuroView::OnDraw(Surface& window) {
     Surface scene(kSceneWidth, kSceneHeight, window.Scale());
     ComposeScene(scene);
     window.Copy(scene, 0, 0);
+    DescribeScene();
     ContinueAfterScene(scene, window);
 }
 
@@ -204,9 +211,12 @@ void CKazuroView::ShowScene() {
     Surface scene(kSceneWidth, kSceneHeight, window->Scale());
     ComposeScene(scene);
     window->Copy(scene, 0, 0);
+    DescribeScene();
 }
 
 void CKazuroView::ContinueAfterScene(Surface& scene, Surface& window) {
+    if (Game().IsBoardFull() || !Game().IsComputerTurn())
+        AnnounceNews();
     if (!Game().IsMatchRunning())
         return;
     if (m_refusedDrop)
@@ -297,11 +307,15 @@ void CKazuroView::Press(int x, int y) {
 }
 
 void CKazuroView::StartNextRound() {
-    if (Game().IsMatchOver())
+    if (Game().IsMatchOver()) {
+        m_narrator.TellMatchEnded();
+        TellNow();
         return;
+    }
     Game().NextRound();
     Game().StartRound();
     PositionChanged();
+    m_narrator.TellRound(Game());
     Redraw();
 }
 
@@ -321,6 +335,7 @@ void CKazuroView::OnLButtonUp(int x, int y) {
     m_bDragging = false;
     Move drop{0, 0, g_heldNumber};
     const bool onSquare = CGame::PixelToSquare(x, y, drop.col, drop.row);
+    m_narrator.NoteBoard(Game());
     const bool placed = Game().Place(x, y);
     if (placed)
         PlayCue(kPlaceWave);
@@ -337,6 +352,7 @@ void CKazuroView::OnLButtonUp(int x, int y) {
 void CKazuroView::EndDrop(const Move& drop, DropOutcome outcome) {
     if (outcome == DropOutcome::Placed) {
         PositionChanged();
+        m_narrator.TellMove(Game());
         m_bJustPlaced = true;
     } else if (outcome == DropOutcome::Refused) {
         m_refusedDrop = drop;
@@ -369,6 +385,7 @@ void CKazuroView::OnKeyDown(Key key) {
     case Key::PageUp:
     case Key::PageDown:
         m_cursor.Step(Game(), key == Key::PageDown);
+        m_narrator.TellCursorSquare(Game(), Marks());
         break;
     case Key::Enter:
     case Key::Space:
@@ -378,6 +395,7 @@ void CKazuroView::OnKeyDown(Key key) {
         break;
     case Key::Escape:
         m_cursor.DropChoice();
+        m_narrator.TellCursorSquare(Game(), Marks());
         break;
     }
     Redraw();
@@ -387,18 +405,25 @@ void CKazuroView::OnChar(char c) {
     if (!IsIdle() || !IsPersonToMove(Game()) || c < '0' || c > '9')
         return;
     m_cursor.Type(c - '0', m_services.clock.NowMs());
+    m_narrator.TellCursorSquare(Game(), Marks());
     Redraw();
 }
 
 // The chosen number goes onto the cursor's square as a drop at its centre would place it; a
-// refusal keeps the choice.
+// refusal keeps the choice: the square flashes, and a screen reader is told why.
 void CKazuroView::PlaceChoice() {
     const Move choice = m_cursor.Choice();
-    if (choice.number == 0)
+    if (choice.number == 0) {
+        m_narrator.TellNothingChosen();
+        TellNow();
         return;
+    }
+    m_narrator.NoteBoard(Game());
     const bool placed = Game().PlaceOn(choice);
     if (placed)
         PlayCue(kPlaceWave);
+    else
+        m_narrator.TellRefusal(Game(), choice);
     EndDrop(choice, placed ? DropOutcome::Placed : DropOutcome::Refused);
 }
 
@@ -488,6 +513,23 @@ void CKazuroView::ReleaseSavedScene() {
 void CKazuroView::Redraw() {
     if (m_pWindow)
         m_pWindow->Invalidate();
+}
+
+void CKazuroView::DescribeScene() {
+    if (m_pWindow)
+        m_pWindow->Describe(m_narrator.Describe(Game(), Marks()));
+}
+
+void CKazuroView::AnnounceNews() {
+    if (!m_pWindow || !m_narrator.HasNews())
+        return;
+    m_pWindow->AnnounceNews();
+    m_narrator.NewsAnnounced();
+}
+
+void CKazuroView::TellNow() {
+    DescribeScene();
+    AnnounceNews();
 }
 
 void CKazuroView::PlayCue(int waveId) {

@@ -24,6 +24,7 @@ expect() {
     unset DISPLAY
     export QT_QPA_PLATFORM=xcb
     expect 0 "Usage: kazuro [OPTION]... [FILE]" "" --help
+    expect 0 "Usage: kazuro [OPTION]... [FILE]" "" -h
     expect 0 "kazuro $VERSION" "" --version
 ) || exit 1
 [ -s "$SCRATCH/err" ] && fail "kazuro --version said: $(cat "$SCRATCH/err")"
@@ -35,6 +36,7 @@ export QT_QPA_PLATFORM=xcb
 expect 0 "kazuro $VERSION" "" -display "$DISPLAY" --version
 expect 0 "kazuro $VERSION" "" -platform offscreen --version
 expect 0 "Usage: kazuro [OPTION]... [FILE]" "" --help -display "$DISPLAY"
+expect 0 "Usage: kazuro [OPTION]... [FILE]" "" -display "$DISPLAY" -h
 expect 2 "" "kazuro: unknown option '--bogus'" -platform offscreen --bogus
 expect 2 "" "kazuro: unknown option '-x'" -x
 expect 2 "" "kazuro: unexpected argument 'two.kazuro': one match at a time" one.kazuro two.kazuro

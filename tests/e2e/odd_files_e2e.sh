@@ -112,7 +112,11 @@ import -window root "$SCRATCH/link-question.png"
 [ -n "$SHOTS" ] && cp "$SCRATCH/link-question.png" "$SHOTS/"
 xdotool key alt+y
 box_closed "Save the Match"
-wait_for_file "$target"
+# The target held a file before, and the save may come a moment after the box has gone.
+for _ in $(seq 50); do
+    head -1 "$target" | grep -qx '# kazuro match 1' && break
+    sleep 0.1
+done
 head -1 "$target" | grep -qx '# kazuro match 1' || fail "the link's target holds: $(cat "$target")"
 [ -L "$SCRATCH/linked.kazuro" ] || fail "the link was replaced"
 keys ctrl+q

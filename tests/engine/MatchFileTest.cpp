@@ -133,7 +133,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, FileByKind,
                          ::testing::Values(MatchKind{"TwoPersonsOneRound", 0, 1},
                                            MatchKind{"TwoPersonsFourRounds", 0, 4},
                                            MatchKind{"LevelOneTwoRounds", 1, 2},
-                                           MatchKind{"LevelFourFourRounds", 4, 4}),
+                                           MatchKind{"LevelFourFourRounds", 4, 4},
+                                           MatchKind{"MasterTwoRounds", kMasterLevel, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
@@ -242,6 +243,17 @@ TEST(MatchFile, TheFileAMatchBelongsToIsNamedInACommentAndReadBack) {
     }
 }
 
+// Master's choice in the match's last round depends on the rounds before, which the reader
+// replays with the rest.
+TEST(MatchFile, MastersOwnMovesAreKnownAsItsOwnInEveryRound) {
+    RandomMatch match(kMasterLevel, 2, 4000u);
+    while (match.Step()) {
+    }
+    ASSERT_EQ(match.Game().Round(), 2);
+    EXPECT_FALSE(Parsed(WriteMatchFile(match.Game(), false)).helped);
+    EXPECT_EQ(PositionAfterFile(match.Game()), Position(match.Game()));
+}
+
 TEST(MatchFile, LaterDealsOfAReadMatchDrawFromTheGivenSeed) {
     CGame game;
     Deal(game, 0, 2);
@@ -334,7 +346,7 @@ TEST(MatchFile, EveryKindOfDamagedFileIsRefusedWithItsLineAndNothingChanges) {
           .text = "7",
           .argument = Argument::Level,
           .low = 0,
-          .high = 4}},
+          .high = kMasterLevel}},
         {"a seed out of the game",
          "# kazuro match 1\nnew_match 0 1 10 3 17 8 25 1 12 20 30\n",
          {.line = 2,

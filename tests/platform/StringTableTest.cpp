@@ -5,6 +5,8 @@
 #include "StringIds.h"
 #include "qt/UiResource.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -22,6 +24,45 @@ TEST(StringTables, EveryTextHasAnEnglishAndAJapaneseForm) {
         EXPECT_TRUE(english.contains(id)) << "string " << id << " is Japanese only";
 }
 
+// The places a text holds for what the program fills in ("%1", "%d"), sorted.
+QStringList Places(const QString& text) {
+    QStringList places;
+    for (const QRegularExpressionMatch& place :
+         QRegularExpression(QStringLiteral("%[1-9d]")).globalMatch(text))
+        places << place.captured();
+    places.sort();
+    return places;
+}
+
+TEST(StringTables, EachJapaneseTextHoldsThePlacesOfItsEnglishText) {
+    const std::map<int, QString> english = StringTable(QStringLiteral("en"));
+    const std::map<int, QString> japanese = StringTable(QStringLiteral("ja"));
+    int filled = 0;
+    for (const auto& [id, text] : english) {
+        if (!japanese.contains(id))
+            continue;
+        EXPECT_EQ(Places(japanese.at(id)), Places(text)) << "string " << id;
+        filled += !Places(text).isEmpty();
+    }
+    EXPECT_GT(filled, 20);
+}
+
+// Two entries under one id would hide one of them, whichever the table reader keeps.
+TEST(StringTables, EveryIdStandsOnceInEachTable) {
+    for (const char* language : {"en", "ja"}) {
+        const auto table =
+            ReadUiResource(QStringLiteral("strings.txt"), QString::fromLatin1(language));
+        ASSERT_TRUE(table) << language;
+        std::map<QString, int> seen;
+        for (const QStringList& words : *table)
+            if (words.size() > 1 && words[0] == u"string")
+                ++seen[words[1]];
+        ASSERT_GT(seen.size(), 50u) << language;
+        for (const auto& [id, count] : seen)
+            EXPECT_EQ(count, 1) << "string " << id.toStdString() << " in " << language;
+    }
+}
+
 TEST(StringTables, TheScenesTextsKeepTheirEnglishWordsInJapanese) {
     const std::map<int, QString> english = StringTable(QStringLiteral("en"));
     const std::map<int, QString> japanese = StringTable(QStringLiteral("ja"));
@@ -30,6 +71,11 @@ TEST(StringTables, TheScenesTextsKeepTheirEnglishWordsInJapanese) {
         ASSERT_TRUE(english.contains(id)) << "string " << id;
         EXPECT_EQ(japanese.at(id), english.at(id)) << "string " << id;
     }
+}
+
+TEST(StringTables, TheRoundEndAsksForAClickToGoToTheNextRound) {
+    EXPECT_EQ(StringTable(QStringLiteral("en")).at(IDS_NEXT_ROUND),
+              QStringLiteral("click to go to the next round."));
 }
 
 // The warning's first line stands as it always has; the file's path and the reason follow on

@@ -126,17 +126,19 @@ INSTANTIATE_TEST_SUITE_P(
                     FileCase{"a file after the seed", {"--seed", "4", "m.kazuro"}, "m.kazuro"},
                     FileCase{"a file before the seed", {"m.kazuro", "--seed=4"}, "m.kazuro"},
                     FileCase{"a dash alone is a file", {"-"}, "-"},
-                    FileCase{
-                        "a file that starts with dashes after --", {"--", "--help"}, "--help"}),
+                    FileCase{"a file that starts with dashes after --", {"--", "--help"}, "--help"},
+                    FileCase{"a file named -h after --", {"--", "-h"}, "-h"}),
     NameOf<FileCase>);
 
-TEST(CommandLine, HelpNamesEveryOptionAndEndsWell) {
-    const Answered answered = Answer(Read({"--help"}));
-    EXPECT_EQ(answered.code, 0);
-    EXPECT_EQ(answered.err, "");
-    EXPECT_TRUE(answered.out.starts_with("Usage: kazuro [OPTION]... [FILE]\n"));
-    for (const char* option : {"--seed N", "--help", "--version", "--  ", "-platform"})
-        EXPECT_NE(answered.out.find(option), std::string::npos) << option;
+TEST(CommandLine, HelpAskedForLongOrShortNamesEveryOptionAndEndsWell) {
+    for (const char* asked : {"--help", "-h"}) {
+        const Answered answered = Answer(Read({asked}));
+        EXPECT_EQ(answered.code, 0) << asked;
+        EXPECT_EQ(answered.err, "") << asked;
+        EXPECT_TRUE(answered.out.starts_with("Usage: kazuro [OPTION]... [FILE]\n")) << asked;
+        for (const char* option : {"--seed N", "-h, --help", "--version", "--  ", "-platform"})
+            EXPECT_NE(answered.out.find(option), std::string::npos) << asked << ": " << option;
+    }
 }
 
 TEST(CommandLine, VersionTellsTheProgramAndItsVersionAndEndsWell) {
@@ -183,6 +185,7 @@ TEST(CommandLine, HelpOrTheVersionThatCannotBeWrittenIsAnErrorWithCodeFour) {
 
 TEST(CommandLine, TheFirstOfHelpVersionOrAMistakeDecides) {
     EXPECT_EQ(Read({"--help", "--bogus"}).action, Action::ShowHelp);
+    EXPECT_EQ(Read({"-h", "--bogus"}).action, Action::ShowHelp);
     EXPECT_EQ(Read({"--version", "--help"}).action, Action::ShowVersion);
     EXPECT_EQ(Read({"--bogus", "--help"}).action, Action::Refuse);
     // A seed's value is taken whole, even when it looks like an option.
