@@ -26,18 +26,17 @@ printf '#!/bin/sh\nexit 3\n' >"$SCRATCH/bin/xdg-open"
 chmod +x "$SCRATCH/bin/xdg-open"
 export PATH="$SCRATCH/bin:$PATH"
 
-# Waits for the box the program opened, keeps the screen as $1.png, copies the box's text as a
-# person would (a click on it, Ctrl+A, Ctrl+C) and closes it with Return; fails unless the text
-# matches the pattern $2.
+# Waits for the message the program opened, keeps the screen as $1.png, copies the message's
+# text as a person would (a click on it, Ctrl+A, Ctrl+C) and closes it with Return; fails unless
+# the text matches the pattern $2.
 expect_box() {
-    local box X Y WIDTH HEIGHT n
-    box=$(other_window)
-    [ -n "$box" ] || fail "$1: no box opened"
+    local X Y WIDTH HEIGHT n
+    wait_for_box Kazuro "$1"
     sleep 0.5
     screen_shot "$SCRATCH/$1.png"
     [ -n "$SHOTS" ] && cp "$SCRATCH/$1.png" "$SHOTS/"
-    client_geometry "$box"
-    xdotool windowfocus --sync "$box" 2>/dev/null || xdotool windowfocus "$box"
+    client_geometry "$BOX"
+    xdotool windowfocus --sync "$BOX" 2>/dev/null || xdotool windowfocus "$BOX"
     pointer_click $((X + WIDTH / 2)) $((Y + 20))
     sleep 0.2
     press_keys ctrl+a ctrl+c
@@ -47,71 +46,66 @@ expect_box() {
     # shellcheck disable=SC2053
     [[ "$shown" == $2 ]] || fail "$1: the box says \"$shown\", not \"$2\""
     press_keys Return
-    for n in $(seq 50); do
-        xdotool search --onlyvisible --pid "$APP" 2>/dev/null | grep -qvx "$WID" || return 0
+    box_gone "$1"
+}
+
+# Waits for the box captioned $1 and gives it the keyboard.
+focus_caption() {
+    wait_for_box "$1" "$2"
+    xdotool windowfocus --sync "$BOX" 2>/dev/null || xdotool windowfocus "$BOX"
+    sleep 0.3
+}
+box_gone() {
+    for _ in $(seq 50); do
+        shown_boxes | grep -qx "$BOX" || return 0
         sleep 0.1
     done
     fail "$1: the box stayed open"
 }
 
-# The boxes are found as the program's windows besides the main one, since a bare X server's
-# tools cannot match a Japanese caption in a locale the machine may not have.
-focus_other_box() {
-    BOX=$(other_window)
-    [ -n "$BOX" ] || fail "$1 did not open"
-    xdotool windowfocus --sync "$BOX" 2>/dev/null || xdotool windowfocus "$BOX"
-    sleep 0.3
-}
-other_box_closed() {
-    for _ in $(seq 50); do
-        xdotool search --onlyvisible --pid "$APP" 2>/dev/null | grep -qx "$BOX" || return 0
-        sleep 0.1
-    done
-    fail "$1 stayed open"
-}
-
 for language in en ja; do
+    # The program speaks the language; the test's own tools keep the machine's locale.
     if [ "$language" = ja ]; then
-        export LANG=ja_JP.UTF-8 LC_ALL=
+        locale=ja_JP.UTF-8 open_title="対局を開く" new_title="新しいゲーム"
         # The system's reason, in the words of the system's own locale, on one line.
         no_match=$'"'"$missing"$'" の対局を開けません:\n+([!\n])。'
         refusal=$'"'"$refused"$'" の対局を開けません:\n3 行目: place: 13 は 2 行 1 列に置けません。そのマスに置けるのは 4 から 9 までです。\n盤上の対局はそのままです。'
         no_browser=$'既定のブラウザーが見つかりません。\n"help.html" をご自分で開いてください。\n'"$help"
         hinted='ヒントを使った対局では、結果の画面は出ません。'
     else
+        locale=C.UTF-8 open_title="Open a Match" new_title="New Game"
         no_match=$'The match in "'"$missing"$'" cannot be opened:\nNo such file or directory.'
         refusal=$'The match in "'"$refused"$'" cannot be opened:\nline 3: place: 13 does not fit row 2, column 1, which takes 4 to 9.\nThe match on the board is as it was.'
         no_browser=$'Can\'t find your default browser.\nPlease open "help.html" yourself.\n'"$help"
         hinted='A match in which a hint is shown earns no result box.'
     fi
-    start_program "$folder" "$missing"
+    LANG=$locale LC_ALL= start_program "$folder" "$missing"
     expect_box "no-match-on-the-board-$language" "$no_match"
 
     keys ctrl+n
-    focus_other_box "the New Game box"
+    focus_caption "$new_title" "for New Game"
     press_keys Return
-    other_box_closed "the New Game box"
+    box_gone "the New Game box"
     keys ctrl+o
-    focus_other_box "the file box"
+    focus_caption "$open_title" "for Open"
     xdotool key --delay 20 ctrl+a
     xdotool type --delay 20 "$refused"
     sleep 0.3
     press_keys Return
-    other_box_closed "the file box"
+    box_gone "the file box"
     expect_box "refused-move-$language" "$refusal"
 
     menu_keys alt+h i
-    focus_other_box "the introduction's question"
+    focus_caption Kazuro "for the introduction's question"
     press_keys Return
-    other_box_closed "the introduction's question"
+    box_gone "the introduction's question"
     expect_box "no-browser-$language" "$no_browser"
 
     keys h
     expect_box "hint-costs-the-result-box-$language" "$hinted"
     keys h
     sleep 1
-    [ -z "$(xdotool search --onlyvisible --pid "$APP" 2>/dev/null | grep -vx "$WID")" ] ||
-        fail "a second hint told it again"
+    [ -z "$(shown_boxes)" ] || fail "a second hint told it again"
     keys ctrl+q
     wait_program_end
 done

@@ -66,8 +66,7 @@ keys 2 Return
 settled_shot typed
 keys ctrl+s
 sleep 1.5
-[ -z "$(xdotool search --onlyvisible --pid "$APP" 2>/dev/null | grep -vx "$WID")" ] ||
-    fail "Save asked for a file, although the match came from one"
+[ -z "$(shown_boxes)" ] || fail "Save asked for a file, although the match came from one"
 engine_show "$match" | grep -qx '17 . 1 2 5' ||
     fail "the match's own file does not hold 2 on its square: $(engine_show "$match")"
 
