@@ -210,7 +210,7 @@ TEST(MatchFile, TheFileAMatchBelongsToIsNamedInACommentAndReadBack) {
     Deal(game, 0, 1);
     ASSERT_TRUE(game.PlaceOn({1, 0, 9}));
     const std::string plain = WriteMatchFile(game, false);
-    for (const std::string file :
+    for (const std::string& file :
          {std::string("/home/p/match.kazuro"), std::string("/tmp/a b%20c\n# file /etc/x"),
           std::string("/tmp/\xff\xfe m\xe9tch.kazuro")}) {
         const std::string text = WriteMatchFile(game, true, file);

@@ -48,7 +48,7 @@ TEST_F(PreferencesTest, ATextOfAnyBytesIsReadBackAsWritten) {
     const Preferences preferences(Path());
     EXPECT_EQ(preferences.ReadText("files/folder"), std::nullopt);
     ASSERT_TRUE(preferences.WriteInt("view/zoom", 2));
-    for (const std::string text :
+    for (const std::string& text :
          {std::string("/home/p/matches"), std::string("/tmp/\xff\xfe m\xe9"),
           std::string("/a b=c;d\n[view]\nzoom=3"), std::string()}) {
         ASSERT_TRUE(preferences.WriteText("files/folder", text));
