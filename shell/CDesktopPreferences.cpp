@@ -1,5 +1,5 @@
-// The zoom under [view] and the toolbar's place under [toolbar] in kazuro-desktop.conf, in the
-// folder of the settings file.
+// The zoom under [view], the toolbar's place under [toolbar] and the choice of Master under
+// [match] in kazuro-desktop.conf, in the folder of the settings file.
 #include "CDesktopPreferences.h"
 
 #include "Preferences.h"
@@ -15,6 +15,8 @@ constexpr const char* kToolBarSideKey = "toolbar/side";
 constexpr const char* kToolBarXKey = "toolbar/x";
 constexpr const char* kToolBarYKey = "toolbar/y";
 constexpr int kLastSide = static_cast<int>(ToolBarSide::Floating);
+// 1 when Master is the next match's level.
+constexpr const char* kMasterKey = "match/master";
 
 } // namespace
 
@@ -61,4 +63,14 @@ bool CDesktopPreferences::SetToolBarPlacement(const ToolBarPlace& place) const {
     const Preferences file(Path());
     return file.WriteInt(kToolBarSideKey, static_cast<int>(place.side)) &&
            file.WriteInt(kToolBarXKey, place.x) && file.WriteInt(kToolBarYKey, place.y);
+}
+
+bool CDesktopPreferences::MasterKept() const {
+    return m_folder && Preferences(Path()).ReadInt(kMasterKey) == 1;
+}
+
+bool CDesktopPreferences::KeepMaster(bool master) const {
+    if (!m_folder)
+        return false;
+    return MasterKept() == master || Preferences(Path()).WriteInt(kMasterKey, master ? 1 : 0);
 }

@@ -1,6 +1,6 @@
 // The program's desktop preferences, beside kazuro.ini in a Qt settings file of their own: the
-// zoom a person chose and where they put the toolbar. kazuro.ini keeps its six settings and
-// nothing else.
+// zoom a person chose, where they put the toolbar, and whether the next match is against
+// Master. kazuro.ini keeps its six settings and nothing else.
 #pragma once
 
 #include "FrameWindow.h"
@@ -26,6 +26,10 @@ public:
     std::optional<ToolBarPlace> ToolBarPlacement() const;
     // Keeps the toolbar's place for the next run; false when the file cannot be written.
     bool SetToolBarPlacement(const ToolBarPlace& place) const;
+    // Whether Master was the level chosen for the next match; false when nothing else is kept.
+    bool MasterKept() const;
+    // Keeps that choice, writing the file only when it changes; false when it cannot be written.
+    bool KeepMaster(bool master) const;
 
 private:
     std::string Path() const;

@@ -40,3 +40,8 @@ inline constexpr int IDS_TABLE_TOTAL = 1205;
 inline constexpr int IDS_NEXT_ROUND = 1206;
 inline constexpr int IDS_THINKING = 1207;
 inline constexpr int IDS_FINISH = 1208;
+
+// Master, the strongest opponent: its name where the New Game box shows the level, and its
+// side's label in the scene.
+inline constexpr int IDS_LEVEL_MASTER = 1701;
+inline constexpr int IDS_SIDE_MASTER = 1702;
