@@ -1,7 +1,7 @@
 // The end-to-end tests' companion: plans a match a person plays with the pointer, with the scene
 // the view composes at each step, and watches the real window's scene while it animates.
 //
-//   kazuro_e2e_plan plan two-persons|computer|qualifying|zoomed|heard OUTDIR [SCALE]
+//   kazuro_e2e_plan plan two-persons|computer|qualifying|master|zoomed|heard OUTDIR [SCALE]
 //       writes OUTDIR/steps.txt and the expected scenes OUTDIR/scene-<n>.png, composed with
 //       SCALE device pixels to each scene pixel (1 unless given), and OUTDIR/cues.txt
 //   kazuro_e2e_plan compare SHOT.png X Y SCENE.png
@@ -151,8 +151,8 @@ void PlanTwoPersons(Planner& plan, unsigned seed, int lastMove, int expectEvery)
 enum class Verdict { PlayOn, Wanted, Unwanted };
 using Judge = std::function<Verdict(const CGame&)>;
 
-// Plays the person's moves of a match at level 4 (random ones, or the level-4 choice when
-// `strong` is set) and the computer's replies, round after round, until the judge has a
+// Plays the person's moves of a match against the computer (random ones, or the level-4 choice
+// when `strong` is set) and the computer's replies, round after round, until the judge has a
 // verdict; plans every step when there is a plan.
 bool PlayAgainstTheComputer(CGame& game, Planner* plan, std::mt19937& random, bool strong,
                             const Judge& judge) {
@@ -235,6 +235,11 @@ int Plan(const std::string& scenario, const std::string& folder, int scale) {
                 return Verdict::PlayOn;
             return game.PlayerLeads(person, computer) && person > computer ? Verdict::Wanted
                                                                            : Verdict::Unwanted;
+        });
+    } else if (scenario == "master") {
+        // One round against Master, the person's numbers at random: its every reply is seen.
+        PlanAgainstTheComputer(plan, kMasterLevel, 1, false, [](const CGame& game) {
+            return game.IsMatchOver() ? Verdict::Wanted : Verdict::PlayOn;
         });
     } else if (scenario == "heard") {
         // A whole match of two rounds against level 1, whose replies slide from near and far.
