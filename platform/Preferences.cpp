@@ -33,6 +33,10 @@ std::optional<int> Preferences::ReadInt(const std::string& key) const {
 }
 
 bool Preferences::WriteInt(const std::string& key, int value) const {
+    return WriteInts({{key, value}});
+}
+
+bool Preferences::WriteInts(const std::vector<std::pair<std::string, int>>& entries) const {
     std::error_code error;
     if (const fs::path folder = fs::path(m_path).parent_path(); !folder.empty())
         fs::create_directories(folder, error);
@@ -45,7 +49,8 @@ bool Preferences::WriteInt(const std::string& key, int value) const {
     if (!target || (fs::exists(*target, error) && !IsReadable(*target)))
         return false;
     QSettings file(QString::fromStdString(*target), QSettings::IniFormat);
-    file.setValue(QString::fromStdString(key), value);
+    for (const auto& [key, value] : entries)
+        file.setValue(QString::fromStdString(key), value);
     file.sync();
     return file.status() == QSettings::NoError;
 }

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 class Preferences {
 public:
@@ -21,6 +23,9 @@ public:
     // path holds something other than a preferences file, or a link to a file outside the
     // file's folder (which are then left alone).
     bool WriteInt(const std::string& key, int value) const;
+    // Stores each number under its key as WriteInt does, all of them in one replacement of the
+    // file, so that the file never holds some of them without the others.
+    bool WriteInts(const std::vector<std::pair<std::string, int>>& entries) const;
 
 private:
     // Reading a FIFO would wait for a writer and a huge file would hold the start: only a

@@ -50,6 +50,7 @@ CKazuroView::~CKazuroView() {
 void CKazuroView::Create(Window& window) {
     m_pWindow = &window;
     window.SetClient(this);
+    DescribeScene();
 }
 
 void CKazuroView::RegisterCommands(CommandTable& commands) {
@@ -107,27 +108,32 @@ void CKazuroView::OnGameNew() {
         return;
     m_pDocument->NewMatch(m_settings.level, m_settings.rounds);
     PositionChanged();
+    m_narrator.TellRound(Game());
     Redraw();
 }
 
 void CKazuroView::OnUpdate() {
     m_bJustPlaced = false;
     PositionChanged();
+    m_narrator.TellRound(Game());
     Redraw();
 }
 
 void CKazuroView::OnGameReset() {
     ChangeRound(kResetWave, &CGame::StartRound);
+    m_narrator.TellRound(Game());
 }
 
 void CKazuroView::OnGameUndo() {
     ChangeRound(kUndoWave, &CGame::Undo);
+    m_narrator.TellUndo(Game(), false);
 }
 
 // Redo puts moves back as they were; it is no new drop, so a round it completes ends without
 // its presentation again.
 void CKazuroView::OnGameRedo() {
     ChangeRound(kPlaceWave, &CGame::Redo);
+    m_narrator.TellUndo(Game(), true);
 }
 
 // The cue starts before the round changes, and the changed round is shown.
@@ -142,6 +148,7 @@ template <typename Change> void CKazuroView::ChangeRound(int waveId, Change chan
 void CKazuroView::OnGameHint() {
     m_hint = Game().ChooseMove(kMasterLevel);
     m_pDocument->SetHelped();
+    m_narrator.TellHint(*m_hint);
     Redraw();
 }
 
@@ -149,6 +156,7 @@ void CKazuroView::OnDraw(Surface& window) {
     Surface scene(kSceneWidth, kSceneHeight, window.Scale());
     ComposeScene(scene);
     window.Copy(scene, 0, 0);
+    DescribeScene();
     ContinueAfterScene(scene, window);
 }
 
@@ -189,9 +197,12 @@ void CKazuroView::ShowScene() {
     Surface scene(kSceneWidth, kSceneHeight, window->Scale());
     ComposeScene(scene);
     window->Copy(scene, 0, 0);
+    DescribeScene();
 }
 
 void CKazuroView::ContinueAfterScene(Surface& scene, Surface& window) {
+    if (Game().IsBoardFull() || !Game().IsComputerTurn())
+        AnnounceNews();
     if (!Game().IsMatchRunning())
         return;
     if (Game().IsBoardFull()) {
@@ -269,11 +280,15 @@ void CKazuroView::Press(int x, int y) {
 }
 
 void CKazuroView::StartNextRound() {
-    if (Game().IsMatchOver())
+    if (Game().IsMatchOver()) {
+        m_narrator.TellMatchEnded();
+        TellNow();
         return;
+    }
     Game().NextRound();
     Game().StartRound();
     PositionChanged();
+    m_narrator.TellRound(Game());
     Redraw();
 }
 
@@ -291,6 +306,7 @@ void CKazuroView::OnLButtonUp(int x, int y) {
     if (!m_bDragging)
         return;
     m_bDragging = false;
+    m_narrator.NoteBoard(Game());
     const bool placed = Game().Place(x, y);
     if (placed)
         PlayCue(kPlaceWave);
@@ -300,8 +316,10 @@ void CKazuroView::OnLButtonUp(int x, int y) {
 }
 
 void CKazuroView::EndDrop(bool placed) {
-    if (placed)
+    if (placed) {
         PositionChanged();
+        m_narrator.TellMove(Game());
+    }
     m_bJustPlaced = true;
     Redraw();
 }
@@ -331,6 +349,7 @@ void CKazuroView::OnKeyDown(Key key) {
     case Key::PageUp:
     case Key::PageDown:
         m_cursor.Step(Game(), key == Key::PageDown);
+        m_narrator.TellCursorSquare(Game(), Marks());
         break;
     case Key::Enter:
     case Key::Space:
@@ -340,6 +359,7 @@ void CKazuroView::OnKeyDown(Key key) {
         break;
     case Key::Escape:
         m_cursor.DropChoice();
+        m_narrator.TellCursorSquare(Game(), Marks());
         break;
     }
     Redraw();
@@ -349,18 +369,25 @@ void CKazuroView::OnChar(char c) {
     if (!IsIdle() || !IsPersonToMove(Game()) || c < '0' || c > '9')
         return;
     m_cursor.Type(c - '0');
+    m_narrator.TellCursorSquare(Game(), Marks());
     Redraw();
 }
 
 // The chosen number goes onto the cursor's square as a drop at its centre would place it; a
-// refusal says nothing and keeps the choice.
+// refusal changes nothing on the scene and keeps the choice, and only a screen reader is told.
 void CKazuroView::PlaceChoice() {
     const Move choice = m_cursor.Choice();
-    if (choice.number == 0)
+    if (choice.number == 0) {
+        m_narrator.TellNothingChosen();
+        TellNow();
         return;
+    }
+    m_narrator.NoteBoard(Game());
     const bool placed = Game().PlaceOn(choice);
     if (placed)
         PlayCue(kPlaceWave);
+    else
+        m_narrator.TellRefusal(Game(), choice);
     EndDrop(placed);
 }
 
@@ -433,6 +460,23 @@ void CKazuroView::ReleaseSavedScene() {
 void CKazuroView::Redraw() {
     if (m_pWindow)
         m_pWindow->Invalidate();
+}
+
+void CKazuroView::DescribeScene() {
+    if (m_pWindow)
+        m_pWindow->Describe(m_narrator.Describe(Game(), Marks()));
+}
+
+void CKazuroView::AnnounceNews() {
+    if (!m_pWindow || !m_narrator.HasNews())
+        return;
+    m_pWindow->AnnounceNews();
+    m_narrator.NewsAnnounced();
+}
+
+void CKazuroView::TellNow() {
+    DescribeScene();
+    AnnounceNews();
 }
 
 void CKazuroView::PlayCue(int waveId) {

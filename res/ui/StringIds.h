@@ -41,6 +41,43 @@ inline constexpr int IDS_NEXT_ROUND = 1206;
 inline constexpr int IDS_THINKING = 1207;
 inline constexpr int IDS_FINISH = 1208;
 
+// What screen readers are told of the scene and of what happens in the match, in the program's
+// language; %1, %2... stand for what the program fills in.
+inline constexpr int IDS_TELL_SCENE = 1301;
+inline constexpr int IDS_TELL_KEYS = 1302;
+inline constexpr int IDS_TELL_BOARD = 1303;
+inline constexpr int IDS_TELL_TRAY = 1304;
+inline constexpr int IDS_TELL_SQUARE = 1305;
+inline constexpr int IDS_TELL_EMPTY = 1306;
+inline constexpr int IDS_TELL_EMPTY_TAKES = 1307;
+inline constexpr int IDS_TELL_EMPTY_TAKES_ONE = 1308;
+inline constexpr int IDS_TELL_EMPTY_TAKES_NONE = 1334;
+inline constexpr int IDS_TELL_BLOCKED = 1309;
+inline constexpr int IDS_TELL_CHOSEN = 1310;
+inline constexpr int IDS_TELL_CHOSEN_ABSENT = 1311;
+inline constexpr int IDS_TELL_HINTED = 1312;
+inline constexpr int IDS_TELL_SIDE = 1313;
+inline constexpr int IDS_TELL_SIDE_TO_MOVE = 1314;
+inline constexpr int IDS_TELL_ROUND = 1315;
+inline constexpr int IDS_TELL_NO_MATCH = 1316;
+inline constexpr int IDS_TELL_DEALT = 1317;
+inline constexpr int IDS_TELL_PLACED = 1318;
+inline constexpr int IDS_TELL_BLOCKER = 1319;
+inline constexpr int IDS_TELL_FINISH = 1320;
+inline constexpr int IDS_TELL_ROUND_OVER = 1321;
+inline constexpr int IDS_TELL_NEXT_ROUND = 1322;
+inline constexpr int IDS_TELL_MATCH_OVER = 1323;
+inline constexpr int IDS_TELL_WINS = 1324;
+inline constexpr int IDS_TELL_DRAW = 1325;
+inline constexpr int IDS_TELL_MATCH_ENDED = 1326;
+inline constexpr int IDS_TELL_NOT_IN_TRAY = 1327;
+inline constexpr int IDS_TELL_NOT_EMPTY = 1328;
+inline constexpr int IDS_TELL_DOES_NOT_FIT = 1329;
+inline constexpr int IDS_TELL_NOTHING_CHOSEN = 1330;
+inline constexpr int IDS_TELL_UNDONE = 1331;
+inline constexpr int IDS_TELL_REDONE = 1332;
+inline constexpr int IDS_TELL_HINT = 1333;
+
 // Master, the strongest opponent: its name where the New Game box shows the level, and its
 // side's label in the scene.
 inline constexpr int IDS_LEVEL_MASTER = 1701;

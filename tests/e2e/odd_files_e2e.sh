@@ -27,7 +27,7 @@ close_box() {
     xdotool windowfocus --sync "$BOX" 2>/dev/null || xdotool windowfocus "$BOX"
     xdotool key Return
     for _ in $(seq 50); do
-        xdotool search --onlyvisible --pid "$APP" 2>/dev/null | grep -qvx "$WID" || return 0
+        search_windows --onlyvisible --pid "$APP" | grep -qvx "$WID" || return 0
         sleep 0.1
     done
     fail "the box stayed open"
@@ -102,7 +102,7 @@ xdotool type --delay 20 "$SCRATCH/linked.kazuro"
 xdotool key Return
 questions=
 for _ in $(seq 50); do
-    questions=$(xdotool search --onlyvisible --name '^Save the Match$' 2>/dev/null | wc -l)
+    questions=$(search_windows --onlyvisible --name '^Save the Match$' | wc -l)
     [ "$questions" -ge 2 ] && break
     sleep 0.1
 done

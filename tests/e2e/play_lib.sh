@@ -59,7 +59,7 @@ pixels_of_colour() {
 
 # Waits for the box of this caption that the keys just opened and gives it the keyboard.
 focus_box() {
-    BOX=$(timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -1)
+    BOX=$(wait_window 10 --onlyvisible --name "^$1\$")
     [ -n "$BOX" ] || fail "the box \"$1\" did not open"
     xdotool windowfocus --sync "$BOX" 2>/dev/null || xdotool windowfocus "$BOX"
     sleep 0.3
@@ -69,7 +69,7 @@ focus_box() {
 box_closed() {
     local n
     for n in $(seq 50); do
-        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+        search_windows --onlyvisible --name "^$1\$" >/dev/null || return 0
         sleep 0.1
     done
     fail "the box \"$1\" stayed open"

@@ -180,8 +180,9 @@ TEST_P(ReplacedFileCase, FollowsALinkOnlyAsFarAsTheFilesKindAllowsAndOnlyToARegu
             << error.message();
         EXPECT_EQ(Entries("game"), gameBefore) << "nothing is replaced, nothing left beside";
         EXPECT_EQ(Entries("other"), otherBefore);
-        if (fs::is_regular_file(Path("other/notes")))
+        if (fs::is_regular_file(Path("other/notes"))) {
             EXPECT_EQ(FileText(Path("other/notes")), "a person's file");
+        }
         return;
     }
     ASSERT_TRUE(replaced) << error.message();

@@ -5,6 +5,8 @@
 #include "StringIds.h"
 #include "qt/UiResource.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -20,6 +22,29 @@ TEST(StringTables, EveryTextHasAnEnglishAndAJapaneseForm) {
     }
     for (const auto& [id, text] : japanese)
         EXPECT_TRUE(english.contains(id)) << "string " << id << " is Japanese only";
+}
+
+// The places a text holds for what the program fills in ("%1", "%d"), sorted.
+QStringList Places(const QString& text) {
+    QStringList places;
+    for (const QRegularExpressionMatch& place :
+         QRegularExpression(QStringLiteral("%[1-9d]")).globalMatch(text))
+        places << place.captured();
+    places.sort();
+    return places;
+}
+
+TEST(StringTables, EachJapaneseTextHoldsThePlacesOfItsEnglishText) {
+    const std::map<int, QString> english = StringTable(QStringLiteral("en"));
+    const std::map<int, QString> japanese = StringTable(QStringLiteral("ja"));
+    int filled = 0;
+    for (const auto& [id, text] : english) {
+        if (!japanese.contains(id))
+            continue;
+        EXPECT_EQ(Places(japanese.at(id)), Places(text)) << "string " << id;
+        filled += !Places(text).isEmpty();
+    }
+    EXPECT_GT(filled, 20);
 }
 
 TEST(StringTables, TheScenesTextsKeepTheirEnglishWordsInJapanese) {
