@@ -67,9 +67,12 @@ COMMANDS
     local n
     for n in $(seq 300); do
         [ -e "$SCRATCH/gdb.ready" ] && return 0
+        kill -0 "$DEBUGGER" 2>/dev/null || break
         sleep 0.1
     done
-    fail "the debugger did not attach: $(cat "$SCRATCH/gdb.log")"
+    # Where the kernel lets a process be traced only by its ancestors (kernel.yama.ptrace_scope
+    # 1 and up), only root may attach.
+    fail "the debugger did not attach (ptrace scope $(cat /proc/sys/kernel/yama/ptrace_scope 2>/dev/null || echo -)): $(cat "$SCRATCH/gdb.log")"
 }
 
 # The window showed scene file $1 while the debugger held the program in its search.
