@@ -77,12 +77,7 @@ COMMANDS
 
 # The window showed scene file $1 while the debugger held the program in its search.
 check_thinking() {
-    local n
-    for n in $(seq 300); do
-        kill -0 "$DEBUGGER" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$DEBUGGER" 2>/dev/null && fail "Master never searched: $(cat "$SCRATCH/gdb.log")"
+    process_ended "$DEBUGGER" 300 || fail "Master never searched: $(cat "$SCRATCH/gdb.log")"
     [ -s "$SCRATCH/thinking.png" ] || fail "no picture from inside the search: $(cat "$SCRATCH/gdb.log")"
     [ -n "$SHOTS" ] && cp "$SCRATCH/thinking.png" "$SHOTS/master-thinking.png"
     "$PLANNER" compare "$SCRATCH/thinking.png" "$scene_x" "$scene_y" "$plan/$1" \
