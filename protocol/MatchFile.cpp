@@ -28,7 +28,8 @@ constexpr LineForm kLineForms[] = {
     {Line::Reset, "reset", 0, true},        {Line::Place, "place", 3, false},
     {Line::Undo, "undo", 0, false},         {Line::Hint, "think", 1, false},
 };
-// A hint shows the strongest level's choice; its record is that search, which changes nothing.
+// A hint's record is a search, which changes nothing; it names the classic top level, as files
+// always have, though the hint shows Master's choice: the line only marks that a hint was shown.
 constexpr int kHintLevel = kMaxLevel;
 
 // The file a match belongs to is named on the line after the format line, in a comment the

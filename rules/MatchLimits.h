@@ -3,7 +3,7 @@
 
 // Level 0 means two persons share the mouse; 1 to 4 the classic look-ahead plays side 1 at
 // that level, and kMasterLevel the Master search. kMaxLevel is the classic opponent's top
-// level: the one the settings file keeps, the hint uses and the result box asks for.
+// level: the highest the settings file keeps and the one the result box asks for.
 inline constexpr int kTwoPersons = 0;
 inline constexpr int kMinLevel = 1;
 inline constexpr int kMaxLevel = 4;

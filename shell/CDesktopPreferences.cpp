@@ -1,5 +1,6 @@
-// The zoom under [view], the toolbar's place under [toolbar] and the matches' folder under [files]
-// in kazuro-desktop.conf, in the folder of the settings file.
+// The zoom under [view], the toolbar's place under [toolbar], the matches' folder under [files]
+// and the choice of Master under [match] in kazuro-desktop.conf, in the folder of the settings
+// file.
 #include "CDesktopPreferences.h"
 
 #include "Preferences.h"
@@ -16,6 +17,8 @@ constexpr const char* kToolBarXKey = "toolbar/x";
 constexpr const char* kToolBarYKey = "toolbar/y";
 constexpr int kLastSide = static_cast<int>(ToolBarSide::Floating);
 constexpr const char* kMatchFolderKey = "files/folder";
+// 1 when Master is the next match's level.
+constexpr const char* kMasterKey = "match/master";
 
 } // namespace
 
@@ -72,4 +75,14 @@ std::optional<std::string> CDesktopPreferences::MatchFolder() const {
 
 bool CDesktopPreferences::SetMatchFolder(const std::string& folder) const {
     return m_folder && Preferences(Path()).WriteText(kMatchFolderKey, folder);
+}
+
+bool CDesktopPreferences::MasterKept() const {
+    return m_folder && Preferences(Path()).ReadInt(kMasterKey) == 1;
+}
+
+bool CDesktopPreferences::KeepMaster(bool master) const {
+    if (!m_folder)
+        return false;
+    return MasterKept() == master || Preferences(Path()).WriteInt(kMasterKey, master ? 1 : 0);
 }

@@ -1,6 +1,6 @@
 // The program's desktop preferences, beside kazuro.ini in a Qt settings file of their own: the
-// zoom a person chose, where they put the toolbar and the folder of their matches. kazuro.ini keeps
-// its six settings and nothing else.
+// zoom a person chose, where they put the toolbar, the folder of their matches and whether the
+// next match is against Master. kazuro.ini keeps its six settings and nothing else.
 #pragma once
 
 #include "FrameWindow.h"
@@ -31,6 +31,10 @@ public:
     // none was kept.
     std::optional<std::string> MatchFolder() const;
     bool SetMatchFolder(const std::string& folder) const;
+    // Whether Master was the level chosen for the next match; false when nothing else is kept.
+    bool MasterKept() const;
+    // Keeps that choice, writing the file only when it changes; false when it cannot be written.
+    bool KeepMaster(bool master) const;
 
 private:
     std::string Path() const;

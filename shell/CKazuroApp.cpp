@@ -72,6 +72,7 @@ bool CKazuroApp::InitInstance() {
     m_pMainFrame =
         std::make_unique<CMainFrame>(m_commands, CDesktopPreferences(m_services.preferencesFolder));
     const auto makeView = [this] {
+        const CDesktopPreferences preferences(m_services.preferencesFolder);
         CViewServices view{*m_services.sound,
                            *m_services.clock,
                            m_pictures,
@@ -84,7 +85,9 @@ bool CKazuroApp::InitInstance() {
                            },
                            [](int playerTotal, int computerTotal) {
                                CResultDlg(playerTotal, computerTotal).DoModal();
-                           }};
+                           },
+                           [preferences] { return preferences.MasterKept(); },
+                           [preferences](bool master) { preferences.KeepMaster(master); }};
         return std::make_unique<CKazuroView>(std::move(view), m_document);
     };
     if (!m_pMainFrame->Create(makeView, m_services.toolbarId) || !m_document.OnNewDocument()) {

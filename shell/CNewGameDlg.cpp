@@ -3,6 +3,8 @@
 
 #include "DialogIds.h"
 #include "MatchLimits.h"
+#include "StringIds.h"
+#include "StringTable.h"
 
 #include <string>
 
@@ -17,11 +19,14 @@ bool CNewGameDlg::OnInitDialog() {
 
     SetRange(IDC_LEVEL_SLIDER, kMinLevel, kMaxLevel);
     const bool twoPersons = *m_pLevel == kTwoPersons;
-    // Between two persons the level slider rests at the lowest level, greyed.
-    const int level = twoPersons ? kMinLevel : *m_pLevel;
+    const bool master = *m_pLevel == kMasterLevel;
+    // Between two persons the level slider rests at the lowest level, greyed; Master follows
+    // the slider's top level.
+    const int level = twoPersons ? kMinLevel : master ? kMaxLevel : *m_pLevel;
     Check(twoPersons ? IDC_VS_MAN : IDC_VS_COMPUTER, true);
     SetPos(IDC_LEVEL_SLIDER, level);
-    SetText(IDC_LEVEL_NUMBER, std::to_string(level));
+    Check(IDC_LEVEL_MASTER, master);
+    ShowLevel();
     EnableLevelControls(!twoPersons);
 
     Check(*m_pUndo != 0 ? IDC_UNDO_ON : IDC_UNDO_OFF, true);
@@ -35,7 +40,7 @@ void CNewGameDlg::OnHScroll(int controlId, int position) {
         SetText(IDC_ROUNDS_NUMBER, std::to_string(position));
     } else if (controlId == IDC_LEVEL_SLIDER) {
         *m_pLevel = position;
-        SetText(IDC_LEVEL_NUMBER, std::to_string(position));
+        ShowLevel();
     }
 }
 
@@ -43,12 +48,17 @@ void CNewGameDlg::OnCommand(int controlId) {
     switch (controlId) {
     case IDC_VS_COMPUTER:
         EnableLevelControls(true);
-        *m_pLevel = Pos(IDC_LEVEL_SLIDER);
+        *m_pLevel = ChosenLevel();
         break;
     case IDC_VS_MAN:
-        // The greyed number keeps showing the level the slider stands at.
+        // The greyed number keeps showing the level the controls stand at.
         EnableLevelControls(false);
         *m_pLevel = kTwoPersons;
+        break;
+    case IDC_LEVEL_MASTER:
+        *m_pLevel = ChosenLevel();
+        ShowLevel();
+        EnableLevelControls(true);
         break;
     case IDC_UNDO_ON:
     case IDC_UNDO_OFF:
@@ -64,8 +74,21 @@ void CNewGameDlg::OnCommand(int controlId) {
     }
 }
 
+int CNewGameDlg::ChosenLevel() const {
+    return IsChecked(IDC_LEVEL_MASTER) ? kMasterLevel : Pos(IDC_LEVEL_SLIDER);
+}
+
+void CNewGameDlg::ShowLevel() {
+    const int level = ChosenLevel();
+    const bool master = level == kMasterLevel;
+    SetText(IDC_LEVEL_NUMBER, master ? std::string() : std::to_string(level));
+    SetText(IDC_LEVEL_NAME, master ? LoadString(IDS_LEVEL_MASTER) : std::string());
+}
+
 void CNewGameDlg::EnableLevelControls(bool enabled) {
     EnableControl(IDC_LEVEL_CAPTION, enabled);
     EnableControl(IDC_LEVEL_NUMBER, enabled);
-    EnableControl(IDC_LEVEL_SLIDER, enabled);
+    EnableControl(IDC_LEVEL_NAME, enabled);
+    EnableControl(IDC_LEVEL_MASTER, enabled);
+    EnableControl(IDC_LEVEL_SLIDER, enabled && !IsChecked(IDC_LEVEL_MASTER));
 }

@@ -16,6 +16,10 @@ protected:
 
 private:
     void EnableLevelControls(bool enabled);
+    // The level the controls choose against the computer: Master when it is checked, else the
+    // slider's; shown beside the slider, which Master greys.
+    int ChosenLevel() const;
+    void ShowLevel();
 
     int* m_pLevel;
     int* m_pRounds;

@@ -154,11 +154,12 @@ template <typename Change> void CKazuroView::ChangeRound(int waveId, Change chan
     Redraw();
 }
 
-// The first hint costs a match that could still earn the result box that chance: the person
-// hears of it once, over the scene that shows the hint.
+// The hint is the strongest opponent's choice, whatever the match's level. The first hint costs
+// a match that could still earn the result box that chance: the person hears of it once, over
+// the scene that shows the hint.
 void CKazuroView::OnGameHint() {
     const bool costsTheResultBox = !m_pDocument->WasHelped() && CouldEarnResultBox();
-    m_hint = Game().ChooseMove(kMaxLevel);
+    m_hint = Game().ChooseMove(kMasterLevel);
     m_pDocument->SetHelped();
     m_narrator.TellHint(*m_hint);
     Redraw();
@@ -541,16 +542,27 @@ void CKazuroView::StopSounds() {
     m_services.sound.StopAll();
 }
 
+// kazuro.ini holds Master as the top classic level, and the desktop preferences keep that it
+// was Master. That stands only while the file's level is still the top one, so a level
+// edited in the file is the level of the next start.
 Settings CKazuroView::LoadSettings() const {
-    return CSettingsFile(m_services.settingsFolder()).Read();
+    Settings settings = CSettingsFile(m_services.settingsFolder()).Read();
+    if (settings.level == kMaxLevel && m_services.masterKept && m_services.masterKept())
+        settings.level = kMasterLevel;
+    return settings;
 }
 
-void CKazuroView::SaveSettings(const Settings& settings) const {
+void CKazuroView::SaveSettings(Settings settings) const {
+    const bool master = settings.level == kMasterLevel;
+    if (master)
+        settings.level = kMaxLevel;
     const CSettingsFile file(m_services.settingsFolder());
     std::error_code error;
     if (!file.Write(settings, error))
         MessageBox(FormatString(IDS_SETTINGS_NOT_SAVED, {file.Path(), FileStore::Describe(error)}),
                    MessageButtons::Ok, MessageIcon::Warning);
+    if (m_services.keepMaster)
+        m_services.keepMaster(master);
 }
 
 void CKazuroView::DrawBackground(Surface& surface) const {

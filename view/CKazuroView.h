@@ -78,10 +78,10 @@ public:
     const std::optional<Move>& Hint() const { return m_hint; }
 
 private:
-    // The settings file in the settings folder: read once at construction, written once at
-    // destruction, with a message when it cannot be written.
+    // The settings file in the settings folder, with the choice of Master beside it: read once
+    // at construction, written once at destruction, with a message when it cannot be written.
     Settings LoadSettings() const;
-    void SaveSettings(const Settings& settings) const;
+    void SaveSettings(Settings settings) const;
     void ComposeScene(Surface& scene) const;
     // The hint and the keyboard's cursor with its chosen number, over the scene.
     void DrawMarks(Surface& scene) const;

@@ -87,6 +87,9 @@ std::string CScenePainter::SideLabel(const CGame& game, int side) {
     if (side == 0) {
         return LoadString(IDS_SIDE_PLAYER);
     }
+    if (game.Level() == kMasterLevel) {
+        return LoadString(IDS_SIDE_MASTER);
+    }
     std::string label = LoadString(IDS_SIDE_COMPUTER);
     const size_t level = label.find("%d");
     if (level != std::string::npos) {

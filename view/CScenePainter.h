@@ -37,7 +37,8 @@ public:
     // One frame of the result pictures sliding to their places, for step v.
     void DrawResultFrame(Surface& surface, const CGame& game, int v) const;
 
-    // "player" and "com<level>" against the computer, "player1" and "player2" between persons.
+    // "player" and "com<level>" against the computer ("master" against Master), "player1" and
+    // "player2" between persons.
     static std::string SideLabel(const CGame& game, int side);
 
 private:

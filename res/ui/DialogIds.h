@@ -17,6 +17,10 @@ inline constexpr int IDC_UNDO_ON = 1007;
 inline constexpr int IDC_UNDO_OFF = 1008;
 inline constexpr int IDC_NAVI_ON = 1009;
 inline constexpr int IDC_NAVI_OFF = 1010;
+// Master, chosen instead of the slider's level, and its name, shown instead of the level's
+// number.
+inline constexpr int IDC_LEVEL_MASTER = 1011;
+inline constexpr int IDC_LEVEL_NAME = 1012;
 
 // The result box after a qualifying match.
 inline constexpr int IDD_RESULT = 203;

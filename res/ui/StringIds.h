@@ -121,3 +121,8 @@ inline constexpr int IDS_TELL_NOTHING_CHOSEN = 1330;
 inline constexpr int IDS_TELL_UNDONE = 1331;
 inline constexpr int IDS_TELL_REDONE = 1332;
 inline constexpr int IDS_TELL_HINT = 1333;
+
+// Master, the strongest opponent: its name where the New Game box shows the level, and its
+// side's label in the scene.
+inline constexpr int IDS_LEVEL_MASTER = 1701;
+inline constexpr int IDS_SIDE_MASTER = 1702;

@@ -1,7 +1,7 @@
 // The end-to-end tests' companion: plans a match a person plays with the pointer, with the scene
 // the view composes at each step, and watches the real window's scene while it animates.
 //
-//   kazuro_e2e_plan plan two-persons|computer|qualifying|zoomed|heard OUTDIR [SCALE]
+//   kazuro_e2e_plan plan two-persons|computer|qualifying|master|zoomed|heard OUTDIR [SCALE]
 //       writes OUTDIR/steps.txt and the expected scenes OUTDIR/scene-<n>.png, composed with
 //       SCALE device pixels to each scene pixel (1 unless given), and OUTDIR/cues.txt
 //   kazuro_e2e_plan compare SHOT.png X Y SCENE.png
@@ -16,6 +16,10 @@
 // steps.txt holds "seed N" (the program's --seed), then one step a line: "drag SX SY TX TY"
 // (press at S, move, release at T, in scene pixels), "click X Y", "expect FILE" (wait until
 // the window shows that scene) and "result" (the result box opens; its text is result.txt).
+// The master match adds "thinking FILE" (the scene the window shows while the computer
+// searches its first reply, after the drag before it), "reopen" (the match saved, the program
+// started again with the file, the scene as it was) and "hint FILE" (Game > Hint, the scene
+// with the hint's marks).
 // cues.txt holds the sound cues of a match against the computer in the order they start, one a
 // line: the wave's id and "whole", or "cut" when the next cue starts at once by design.
 #include "CGame.h"
@@ -58,6 +62,10 @@ public:
         : m_pictures(pictures), m_folder(folder), m_steps(folder + "/steps.txt"),
           m_cues(folder + "/cues.txt"), m_resultBox(resultBox), m_scale(scale) {}
 
+    // Plans, besides the moves, the computer's first search as the window shows it, the match
+    // saved and opened again after reopenAfter replies, and a hint asked for after the next.
+    void VisitAlong(int reopenAfter) { m_reopenAfter = reopenAfter; }
+
     // The match qualifies for the result box: level 4, four rounds, undo and navigation off.
     bool ResultBoxOpens() const { return m_resultBox; }
 
@@ -73,17 +81,31 @@ public:
 
     // The scene the view composes for the game as it stands, round end included.
     void Expect(const CGame& game) {
-        Surface scene(kSceneWidth, kSceneHeight, m_scale);
-        const CScenePainter painter(m_pictures);
-        DrawBackground(scene, m_pictures);
-        painter.DrawCells(scene, game);
-        CTray().DrawTray(scene, m_pictures);
-        painter.DrawScorePanel(scene, game);
-        if (game.IsBoardFull())
-            painter.DrawRoundEnd(scene, game);
-        const std::string name = "scene-" + std::to_string(m_scenes++) + ".png";
-        scene.SavePng(m_folder + "/" + name);
-        m_steps << "expect " << name << '\n';
+        Step("expect", game, [](Surface&, const CScenePainter&) {});
+    }
+
+    // The computer is about to search: the first time, "now thinking..." over the scene.
+    void Thinks(const CGame& game) {
+        if (m_reopenAfter == 0 || m_replies > 0)
+            return;
+        Step("thinking", game,
+             [](Surface& scene, const CScenePainter& painter) { painter.DrawThinking(scene); });
+    }
+
+    // The computer's reply is on the scene: the match is saved and opened again after the
+    // chosen reply, and the next one is followed by a hint, which is Master's choice.
+    void Replied(CGame& game) {
+        ++m_replies;
+        if (m_reopenAfter == 0 || game.IsBoardFull())
+            return;
+        if (m_replies == m_reopenAfter) {
+            m_steps << "reopen\n";
+        } else if (m_replies == m_reopenAfter + 1) {
+            const Move hint = game.ChooseMove(kMasterLevel);
+            Step("hint", game, [hint](Surface& scene, const CScenePainter& painter) {
+                painter.DrawHint(scene, hint, CTray().SlotOrigin(hint.number));
+            });
+        }
     }
 
     // A placement sounds its cue; the finish cue follows at once when it fills the board.
@@ -106,6 +128,24 @@ public:
     }
 
 private:
+    // Composes the scene of the game as it stands, with what `over` draws on it, and plans the
+    // step that waits for it.
+    void Step(const char* verb, const CGame& game,
+              const std::function<void(Surface&, const CScenePainter&)>& over) {
+        Surface scene(kSceneWidth, kSceneHeight, m_scale);
+        const CScenePainter painter(m_pictures);
+        DrawBackground(scene, m_pictures);
+        painter.DrawCells(scene, game);
+        CTray().DrawTray(scene, m_pictures);
+        painter.DrawScorePanel(scene, game);
+        if (game.IsBoardFull())
+            painter.DrawRoundEnd(scene, game);
+        over(scene, painter);
+        const std::string name = "scene-" + std::to_string(m_scenes++) + ".png";
+        scene.SavePng(m_folder + "/" + name);
+        m_steps << verb << ' ' << name << '\n';
+    }
+
     void Cue(int waveId, bool cutByNext) {
         m_cues << waveId << (cutByNext ? " cut\n" : " whole\n");
     }
@@ -117,6 +157,8 @@ private:
     bool m_resultBox;
     int m_scale;
     int m_scenes = 0;
+    int m_reopenAfter = 0;
+    int m_replies = 0;
 };
 
 void StartMatch(CGame& game, int level, int rounds, unsigned seed) {
@@ -154,19 +196,23 @@ void PlanTwoPersons(Planner& plan, unsigned seed, int lastMove, int expectEvery)
 enum class Verdict { PlayOn, Wanted, Unwanted };
 using Judge = std::function<Verdict(const CGame&)>;
 
-// Plays the person's moves of a match at level 4 (random ones, or the level-4 choice when
-// `strong` is set) and the computer's replies, round after round, until the judge has a
+// Plays the person's moves of a match against the computer (random ones, or the level-4 choice
+// when `strong` is set) and the computer's replies, round after round, until the judge has a
 // verdict; plans every step when there is a plan.
 bool PlayAgainstTheComputer(CGame& game, Planner* plan, std::mt19937& random, bool strong,
                             const Judge& judge) {
     for (;;) {
         while (!game.IsBoardFull()) {
             if (game.IsComputerTurn()) {
+                if (plan)
+                    plan->Thinks(game);
                 game.PlaceOn(game.ChooseMove(game.Level()));
                 if (plan)
                     plan->Placed(game);
-                if (plan && !game.IsBoardFull())
+                if (plan && !game.IsBoardFull()) {
                     plan->Expect(game);
+                    plan->Replied(game);
+                }
                 continue;
             }
             const Move move = strong ? game.ChooseMove(kMaxLevel) : RandomMove(game, random);
@@ -238,6 +284,14 @@ int Plan(const std::string& scenario, const std::string& folder, int scale) {
                 return Verdict::PlayOn;
             return game.PlayerLeads(person, computer) && person > computer ? Verdict::Wanted
                                                                            : Verdict::Unwanted;
+        });
+    } else if (scenario == "master") {
+        // One round against Master, the person's numbers at random: its every reply is seen,
+        // its first search shows that it thinks, the match goes on from its file after the
+        // third reply, and a hint follows the fourth.
+        plan.VisitAlong(3);
+        PlanAgainstTheComputer(plan, kMasterLevel, 1, false, [](const CGame& game) {
+            return game.IsMatchOver() ? Verdict::Wanted : Verdict::PlayOn;
         });
     } else if (scenario == "heard") {
         // A whole match of two rounds against level 1, whose replies slide from near and far.

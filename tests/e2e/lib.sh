@@ -289,14 +289,19 @@ check_scene_drawn() {
     [ "$colours" -gt 50 ] || fail "the scene shows only $colours colours"
 }
 
-# Waits for the program to end and checks that it ended well.
-wait_program_end() {
+# Waits up to $2 tenths of a second for process $1 to end; fails when it has not ended.
+process_ended() {
     local n
-    for n in $(seq 100); do
-        kill -0 "$APP" 2>/dev/null || break
+    for n in $(seq "$2"); do
+        kill -0 "$1" 2>/dev/null || return 0
         sleep 0.1
     done
-    kill -0 "$APP" 2>/dev/null && fail "the program did not end"
+    ! kill -0 "$1" 2>/dev/null
+}
+
+# Waits for the program to end and checks that it ended well.
+wait_program_end() {
+    process_ended "$APP" 100 || fail "the program did not end"
     wait "$APP"
     local status=$?
     [ "$status" -eq 0 ] || fail "the program ended with status $status"

@@ -66,8 +66,8 @@ TEST(StringTables, EveryIdStandsOnceInEachTable) {
 TEST(StringTables, TheScenesTextsKeepTheirEnglishWordsInJapanese) {
     const std::map<int, QString> english = StringTable(QStringLiteral("en"));
     const std::map<int, QString> japanese = StringTable(QStringLiteral("ja"));
-    for (int id : {IDS_SIDE_PLAYER, IDS_SIDE_COMPUTER, IDS_SIDE_PLAYER1, IDS_SIDE_PLAYER2,
-                   IDS_TABLE_TOTAL, IDS_NEXT_ROUND, IDS_THINKING, IDS_FINISH}) {
+    for (int id : {IDS_SIDE_PLAYER, IDS_SIDE_COMPUTER, IDS_SIDE_MASTER, IDS_SIDE_PLAYER1,
+                   IDS_SIDE_PLAYER2, IDS_TABLE_TOTAL, IDS_NEXT_ROUND, IDS_THINKING, IDS_FINISH}) {
         ASSERT_TRUE(english.contains(id)) << "string " << id;
         EXPECT_EQ(japanese.at(id), english.at(id)) << "string " << id;
     }

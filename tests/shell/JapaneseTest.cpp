@@ -4,6 +4,7 @@
 #include "CResultDlg.h"
 #include "CommandTable.h"
 #include "FrameWindow.h"
+#include "MatchLimits.h"
 #include "ModalDriver.h"
 
 #include <QApplication>
@@ -62,28 +63,36 @@ TEST_F(Japanese, TheNewGameBoxShowsEveryTextWholeAtEveryZoom) {
     CommandTable commands;
     FrameWindow mainWindow(commands);
     for (int zoom : {1, 2, 3}) {
-        mainWindow.SetZoom(zoom);
-        int level = 2, rounds = 3, undo = 1, navi = 0;
-        CNewGameDlg box(&level, &rounds, &undo, &navi);
-        RunModal(
-            [&box] { return box.DoModal(); },
-            [zoom](QDialog& d) {
-                EXPECT_EQ(d.windowTitle(), QStringLiteral("新しいゲーム"));
-                for (QWidget* control : ControlsOf<QWidget>(d)) {
-                    const QString text = control->property("text").toString();
-                    if (!qobject_cast<QAbstractButton*>(control) && !qobject_cast<QLabel*>(control))
-                        continue;
-                    const int needed = qobject_cast<QPushButton*>(control)
-                                           ? control->fontMetrics().horizontalAdvance(text) + 6
-                                           : control->sizeHint().width();
-                    EXPECT_LE(needed, control->width()) << text.toStdString() << " at " << zoom;
-                    EXPECT_LE(control->sizeHint().height(), control->height())
-                        << text.toStdString() << " at " << zoom;
-                }
-                d.grab().save(
-                    QStringLiteral("screenshots/new-game-dialog-ja-zoom-%1.png").arg(zoom));
-                Click(ButtonWithText(d, QStringLiteral("キャンセル")));
-            });
+        // A classic level, and Master, which the box names in Japanese.
+        for (int chosen : {2, kMasterLevel}) {
+            mainWindow.SetZoom(zoom);
+            int level = chosen, rounds = 3, undo = 1, navi = 0;
+            CNewGameDlg box(&level, &rounds, &undo, &navi);
+            RunModal(
+                [&box] { return box.DoModal(); },
+                [zoom, chosen](QDialog& d) {
+                    EXPECT_EQ(d.windowTitle(), QStringLiteral("新しいゲーム"));
+                    EXPECT_NE(ButtonWithText(d, QStringLiteral("名人(&M)")), nullptr);
+                    EXPECT_EQ(LabelWithText(d, QStringLiteral("名人")) != nullptr,
+                              chosen == kMasterLevel);
+                    for (QWidget* control : ControlsOf<QWidget>(d)) {
+                        const QString text = control->property("text").toString();
+                        if (!qobject_cast<QAbstractButton*>(control) &&
+                            !qobject_cast<QLabel*>(control))
+                            continue;
+                        const int needed = qobject_cast<QPushButton*>(control)
+                                               ? control->fontMetrics().horizontalAdvance(text) + 6
+                                               : control->sizeHint().width();
+                        EXPECT_LE(needed, control->width()) << text.toStdString() << " at " << zoom;
+                        EXPECT_LE(control->sizeHint().height(), control->height())
+                            << text.toStdString() << " at " << zoom;
+                    }
+                    d.grab().save(QStringLiteral("screenshots/new-game-dialog-ja%1-zoom-%2.png")
+                                      .arg(chosen == kMasterLevel ? "-master" : "")
+                                      .arg(zoom));
+                    Click(ButtonWithText(d, QStringLiteral("キャンセル")));
+                });
+        }
     }
 }
 

@@ -1,8 +1,11 @@
 // The New Game command with its real box, as the program wires them: what the box's controls
 // leave in the view and its match.
+#include "CDesktopPreferences.h"
 #include "CKazuroApp.h"
 #include "CSettingsFile.h"
+#include "CaseName.h"
 #include "CommandIds.h"
+#include "FileText.h"
 #include "ModalDriver.h"
 #include "SoundService.h"
 
@@ -11,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 namespace {
@@ -35,6 +39,7 @@ protected:
         CAppServices services;
         services.sound = std::make_unique<SilentSound>();
         services.settingsFolder = [this] { return folder.path().toStdString(); };
+        services.preferencesFolder = services.settingsFolder;
         services.runSplash = [] {};
         app = std::make_unique<CKazuroApp>(std::move(services), startup);
         ASSERT_TRUE(app->InitInstance());
@@ -60,6 +65,22 @@ protected:
             act);
     }
     bool IsEnabled(int id) { return app->Commands().State(id).IsEnabled(); }
+    std::filesystem::path InFolder(const char* name) const {
+        return std::filesystem::path(folder.path().toStdString()) / name;
+    }
+    bool MasterKept() const {
+        return CDesktopPreferences([this] { return folder.path().toStdString(); }).MasterKept();
+    }
+    // New Game with Master checked in the box, and OK.
+    void ChooseMaster() {
+        NewGame([](QDialog& d) {
+            QAbstractButton* master = ButtonWithText(d, "&Master");
+            ASSERT_NE(master, nullptr);
+            if (!master->isChecked())
+                Click(master);
+            Click(ButtonWithText(d, "OK"));
+        });
+    }
 
     QTemporaryDir folder;
     std::unique_ptr<CKazuroApp> app;
@@ -146,6 +167,76 @@ TEST_F(NewGameCommandTest, AGivenSeedDealsTheSameMatchesOnEveryRun) {
     }
     EXPECT_EQ(runs[0], runs[1]);
     EXPECT_NE(runs[0][0], runs[0][1]) << "each match of the run has a deal of its own";
+}
+
+// kazuro.ini keeps its levels: Master is written there as level 4, and kazuro-desktop.conf
+// keeps that it was Master.
+TEST_F(NewGameCommandTest, MasterChosenInTheBoxIsPlayedAndOfferedAgainAtTheNextStart) {
+    RestartOn({10, 1, 2, 3, 0, 0});
+    ChooseMaster();
+    EXPECT_EQ(view->Game().Level(), kMasterLevel);
+    EXPECT_EQ(view->Game().Rounds(), 3);
+    EndProgram();
+    EXPECT_EQ(FileText(InFolder(CSettingsFile::kFileName)),
+              "anime=10\r\nsound=1\r\nlevel=4\r\nround=3\r\nundo=0\r\nnavi=0\r\n");
+    EXPECT_TRUE(MasterKept());
+    StartProgram();
+    EXPECT_EQ(view->CurrentSettings().level, kMasterLevel);
+    NewGame([](QDialog& d) {
+        EXPECT_TRUE(ButtonWithText(d, "&Master")->isChecked());
+        EXPECT_NE(LabelWithText(d, "Master"), nullptr);
+        Click(ButtonWithText(d, "OK"));
+    });
+    EXPECT_EQ(view->Game().Level(), kMasterLevel);
+}
+
+struct EditedLevel {
+    const char* name;
+    // The level kazuro.ini holds when the program starts again after a match against Master.
+    int edited;
+    int nextLevel;
+};
+
+class MasterAfterAnEdit : public NewGameCommandTest,
+                          public ::testing::WithParamInterface<EditedLevel> {};
+
+// The kept choice stands only while kazuro.ini still holds the level written for it, so that a
+// level edited in the file is the level the next start offers.
+TEST_P(MasterAfterAnEdit, StandsOnlyWhileKazuroIniHoldsLevelFour) {
+    ChooseMaster();
+    EndProgram();
+    ASSERT_TRUE(MasterKept());
+    RestartOn({10, 1, GetParam().edited, 4, 1, 1});
+    EXPECT_EQ(view->CurrentSettings().level, GetParam().nextLevel);
+    EndProgram();
+    EXPECT_EQ(MasterKept(), GetParam().nextLevel == kMasterLevel)
+        << "the next end keeps what the run chose";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, MasterAfterAnEdit,
+                         ::testing::Values(EditedLevel{"Four", 4, kMasterLevel},
+                                           EditedLevel{"Three", 3, 3},
+                                           EditedLevel{"TwoPersons", 0, kTwoPersons},
+                                           EditedLevel{"OutOfRange", 5, kMinLevel}),
+                         CaseName<EditedLevel>);
+
+TEST_F(NewGameCommandTest, LeavingMasterForAClassicLevelForgetsItAndNoChoiceWritesNoFile) {
+    NewGame([](QDialog& d) { Click(ButtonWithText(d, "OK")); });
+    EndProgram();
+    EXPECT_FALSE(std::filesystem::exists(InFolder(CDesktopPreferences::kFileName)))
+        << "nothing is kept while Master was never chosen";
+    StartProgram();
+    ChooseMaster();
+    NewGame([](QDialog& d) {
+        Click(ButtonWithText(d, "&Master"));
+        Click(ButtonWithText(d, "OK"));
+    });
+    EXPECT_EQ(view->Game().Level(), kMaxLevel) << "the slider stood at the top level";
+    EndProgram();
+    EXPECT_FALSE(MasterKept());
+    EXPECT_EQ(CSettingsFile(folder.path().toStdString()).Read().level, kMaxLevel);
+    StartProgram();
+    EXPECT_EQ(view->CurrentSettings().level, kMaxLevel);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "CommandIds.h"
 #include "FileSizeLimit.h"
 #include "MatchFile.h"
+#include "MatchLimits.h"
 #include "MatchSetup.h"
 #include "System.h"
 #include "ViewFixture.h"
@@ -66,6 +67,7 @@ TEST_P(SaveAndOpenTest, SavingThenOpeningGivesBackTheSameMatchInEveryRound) {
         commands.Execute(ID_FILE_OPEN);
         EXPECT_EQ(EnginePosition(view->Game()), saved) << "round " << round;
         EXPECT_EQ(view->Game().Round(), round);
+        EXPECT_EQ(view->Game().Level(), GetParam().level) << "the opened match's opponent plays on";
         // The opened match plays on to the next round.
         while (DropChoice(choice++)) {
             Draw();
@@ -80,7 +82,8 @@ TEST_P(SaveAndOpenTest, SavingThenOpeningGivesBackTheSameMatchInEveryRound) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SaveAndOpenTest,
                          ::testing::Values(MatchKind{"TwoPersonsTwoRounds", 0, 2},
-                                           MatchKind{"LevelThreeFourRounds", 3, 4}),
+                                           MatchKind{"LevelThreeFourRounds", 3, 4},
+                                           MatchKind{"MasterTwoRounds", kMasterLevel, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MatchFilesTest, SaveWritesToTheFileTheMatchCameFromAndANewMatchHasNone) {

@@ -4,6 +4,7 @@
 
 #include "CommandIds.h"
 #include "FrameRecorder.h"
+#include "MatchLimits.h"
 #include "MatchSetup.h"
 #include "SceneColours.h"
 #include "SceneGeometry.h"
@@ -43,6 +44,37 @@ protected:
     }
     bool ShowsThinking(const Surface& shown) {
         return CountPixels(shown, {60, 160, 270, 190}, kWhite) > 100;
+    }
+    // Against the computer at the level, the frames from the person's drop to the computer's
+    // number leaving the tray show "now thinking..."; those of its slide do not.
+    void ShowsThinkingBeforeItsMove(int level) {
+        StartMatch(level, 1);
+        FrameRecorder recorder(window);
+        ASSERT_TRUE(DropChoice(0));
+        const Move choice = view->Game().ChooseMove(level);
+        const ScenePoint slot = CTray().SlotCentre(choice.number);
+        // The person's drop asked for the repaint in which the computer moves; let it run.
+        QApplication::processEvents();
+        ASSERT_EQ(view->Game().Player(), 0) << "the computer has moved";
+        const auto& frames = recorder.Frames();
+        const auto inItsSlot = [&](size_t i) {
+            return ShowsPicture(*frames[i], Pictures().Tile(choice.number), slot.x - 16,
+                                slot.y - 16);
+        };
+        size_t lifted = frames.size();
+        // The frames before the repaint show the person's drag.
+        size_t first = 0;
+        while (first < frames.size() && !inItsSlot(first))
+            ++first;
+        for (size_t i = first; i < frames.size() && lifted == frames.size(); ++i)
+            if (!inItsSlot(i))
+                lifted = i;
+        ASSERT_LT(lifted, frames.size()) << "the number never left its slot";
+        bool thought = false;
+        for (size_t i = first; i < lifted; ++i)
+            thought = thought || ShowsThinking(*frames[i]);
+        EXPECT_TRUE(thought) << "\"now thinking...\" showed before the number left the tray";
+        EXPECT_FALSE(ShowsThinking(*frames[lifted])) << "the text is gone when the slide starts";
     }
 
     std::vector<std::unique_ptr<Surface>> paused;
@@ -164,30 +196,10 @@ TEST_F(PresentationPacingTest, TheComputersNumberSlidesOnePixelAStepEachStepShow
 }
 
 TEST_F(PresentationPacingTest, TheComputerShowsThatItThinksBeforeItsNumberLeavesTheTray) {
-    StartMatch(1, 1);
-    FrameRecorder recorder(window);
-    ASSERT_TRUE(DropChoice(0));
-    const Move choice = view->Game().ChooseMove(1);
-    const ScenePoint slot = CTray().SlotCentre(choice.number);
-    // The person's drop asked for the repaint in which the computer moves; let it run.
-    QApplication::processEvents();
-    ASSERT_EQ(view->Game().Player(), 0) << "the computer has moved";
-    const auto& frames = recorder.Frames();
-    size_t lifted = frames.size();
-    // The frames before the repaint show the person's drag.
-    size_t first = 0;
-    while (first < frames.size() &&
-           !ShowsPicture(*frames[first], Pictures().Tile(choice.number), slot.x - 16, slot.y - 16))
-        ++first;
-    for (size_t i = first; i < frames.size() && lifted == frames.size(); ++i)
-        if (!ShowsPicture(*frames[i], Pictures().Tile(choice.number), slot.x - 16, slot.y - 16))
-            lifted = i;
-    ASSERT_LT(lifted, frames.size()) << "the number never left its slot";
-    bool thought = false;
-    for (size_t i = first; i < lifted; ++i)
-        thought = thought || ShowsThinking(*frames[i]);
-    EXPECT_TRUE(thought) << "\"now thinking...\" showed before the number left the tray";
-    EXPECT_FALSE(ShowsThinking(*frames[lifted])) << "the text is gone when the slide starts";
+    for (int level : {1, kMasterLevel}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        ShowsThinkingBeforeItsMove(level);
+    }
 }
 
 } // namespace

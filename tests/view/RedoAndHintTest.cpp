@@ -86,11 +86,14 @@ TEST_F(RedoAndHintTest, ANewMoveLosesWhatRedoCouldPutBack) {
     EXPECT_FALSE(Enabled(commands, ID_GAME_REDO));
 }
 
-TEST_F(RedoAndHintTest, TheHintIsTheEnginesLevelFourChoiceMarkedUntilTheNextMove) {
-    // A match at level 1, in a position where level 1 would choose another move than level 4,
-    // so that a hint searched at the match's own level shows.
+TEST_F(RedoAndHintTest, TheHintIsTheEnginesMasterChoiceMarkedUntilTheNextMove) {
+    // A match at level 1, in a position where Master would choose another move than level 4
+    // and than level 1, so that a hint searched at the classic top level or at the match's
+    // own level shows.
     const auto levelsChooseApart = [this] {
-        return EngineThinks(view->Game(), 1) != EngineThinks(view->Game(), kMaxLevel);
+        const std::string master = EngineThinks(view->Game(), kMasterLevel);
+        return master != EngineThinks(view->Game(), kMaxLevel) &&
+               master != EngineThinks(view->Game(), 1);
     };
     for (unsigned seed = 0; seed < 100; ++seed) {
         std::mt19937 choices(seed);
@@ -108,9 +111,9 @@ TEST_F(RedoAndHintTest, TheHintIsTheEnginesLevelFourChoiceMarkedUntilTheNextMove
     commands.Execute(ID_GAME_HINT);
     ASSERT_TRUE(view->Hint().has_value());
     const Move hint = *view->Hint();
-    EXPECT_EQ(EngineThinks(view->Game(), kMaxLevel), "= " + std::to_string(hint.number) + " " +
-                                                         std::to_string(hint.col) + " " +
-                                                         std::to_string(hint.row));
+    EXPECT_EQ(EngineThinks(view->Game(), kMasterLevel), "= " + std::to_string(hint.number) + " " +
+                                                            std::to_string(hint.col) + " " +
+                                                            std::to_string(hint.row));
     EXPECT_EQ(Position(view->Game()), before) << "a hint places nothing";
     Draw();
     const auto screen = Screen();

@@ -59,12 +59,15 @@ protected:
         }
         FAIL() << "no match ended in the asked outcome";
     }
-    // Plays a match at level 4 over four rounds through the rules, the computer choosing its
-    // own moves and the person mostly the strongest, until the person leads at the end.
-    void PlayStrongMatchThePersonLeads() {
+    // Plays a match at the level over four rounds, without undo and navigation, through the
+    // rules, both sides choosing mostly as level 4 does, until the person leads or draws at the
+    // end and placed the last number: Undo then takes back that number alone. At level 4 the
+    // computer's choices are its own; against Master they only stand in for its, which the
+    // result box does not ask about.
+    void PlayStrongMatchThePersonLeads(int level = kMaxLevel) {
         for (unsigned seed = 0; seed < 200; ++seed) {
             std::mt19937 choices(seed);
-            StartMatch(kMaxLevel, kMaxRounds, 0, 0);
+            StartMatch(level, kMaxRounds, 0, 0);
             CGame& game = view->Game();
             while (!(game.IsBoardFull() && game.IsMatchOver())) {
                 if (game.IsBoardFull()) {
@@ -76,7 +79,7 @@ protected:
                 ASSERT_TRUE(game.PlaceOn(strongest ? game.ChooseMove(kMaxLevel)
                                                    : moves[choices() % moves.size()]));
             }
-            if (Result() != Outcome::Side1Wins) {
+            if (Result() != Outcome::Side1Wins && game.History()->player == 0) {
                 return;
             }
         }
@@ -183,6 +186,21 @@ TEST_F(RoundEndPresentationTest, AMatchInWhichAHintWasShownEarnsNoResultBox) {
     PlayMatchEndingIn(kMaxLevel, kMaxRounds, 0, 0, Outcome::Side0Wins);
     Draw();
     EXPECT_TRUE(resultBoxes.empty());
+}
+
+// The box asks for the classic top level: Master, stronger still, does not earn it.
+TEST_F(RoundEndPresentationTest, AMatchAgainstMasterEarnsNoResultBoxWhereLevelFourEarnsIt) {
+    for (int level : {kMaxLevel, kMasterLevel}) {
+        resultBoxes.clear();
+        PlayStrongMatchThePersonLeads(level);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(view->Game().Undo());
+        const Move last = view->Game().RedoMoves().front();
+        Drop(last.number, last.col, last.row);
+        Draw();
+        ASSERT_TRUE(view->Game().IsBoardFull() && view->Game().IsMatchOver());
+        EXPECT_EQ(resultBoxes.size(), level == kMaxLevel ? 1u : 0u) << "level " << level;
+    }
 }
 
 TEST_F(RoundEndPresentationTest, AMatchFromAFileEarnsTheResultBoxUnlessTheFileRecordsAHint) {

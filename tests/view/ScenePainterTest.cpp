@@ -1,6 +1,7 @@
 // The match's part of the scene: tiles on squares, the score panel, the round table, the round end.
 #include "CScenePainter.h"
 
+#include "MatchLimits.h"
 #include "MatchSetup.h"
 #include "SceneColours.h"
 #include "SceneGeometry.h"
@@ -142,12 +143,56 @@ TEST(SideLabel, NamesThePersonAndTheComputerWithItsLevelOrTwoPlayers) {
         std::string side0;
         std::string side1;
     };
-    for (const Case& c :
-         {Case{0, "player1", "player2"}, Case{1, "player", "com1"}, Case{4, "player", "com4"}}) {
+    for (const Case& c : {Case{0, "player1", "player2"}, Case{1, "player", "com1"},
+                          Case{4, "player", "com4"}, Case{kMasterLevel, "player", "master"}}) {
         CGame game;
         StartMatch(game, c.level, 1);
         EXPECT_EQ(CScenePainter::SideLabel(game, 0), c.side0);
         EXPECT_EQ(CScenePainter::SideLabel(game, 1), c.side1);
+    }
+}
+
+// The leftmost and rightmost columns of the region holding a pixel of the colour.
+std::pair<int, int> SpanOf(const Surface& scene, Region region, Colour colour) {
+    int left = region.right;
+    int right = region.left - 1;
+    for (int y = region.top; y < region.bottom; ++y) {
+        for (int x = region.left; x < region.right; ++x) {
+            if (scene.PixelAt(x, y) == colour) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    return {left, right};
+}
+
+// Every side's label, the longest of them Master's, stays in its place: over the panel within
+// the span of the side's underline, and in the table inside its box of the label column.
+TEST_F(ScenePainterTest, EverySideLabelFitsOverItsSideAndInsideItsTableBox) {
+    for (int level : {kTwoPersons, 1, kMaxLevel, kMasterLevel}) {
+        StartMatch(game, level, kMaxRounds);
+        // A ground of neither the labels' colours nor the table's, so that only ink shows.
+        const Colour ground{255, 0, 255};
+        scene.FillRect(0, 0, kSceneWidth, kSceneHeight, ground, ground);
+        painter.DrawScorePanel(scene, game);
+        for (int side = 0; side < 2; ++side) {
+            const std::string label = CScenePainter::SideLabel(game, side);
+            const int underline = side == 0 ? 115 : 245;
+            const auto [left, right] =
+                SpanOf(scene, {underline - 20, 10, underline + 70, 24}, kBlack);
+            EXPECT_LT(left, right) << label << " shows";
+            EXPECT_GE(left, underline) << label;
+            EXPECT_LE(right, underline + 50) << label;
+            // Four rounds put the label column at x 100 to 149, with the gap at 150.
+            const int top = side == 0 ? 281 : 297;
+            const auto [inkLeft, inkRight] = SpanOf(scene, {95, top, 160, top + 15}, kWhite);
+            EXPECT_LT(inkLeft, inkRight) << label << " shows in the table";
+            EXPECT_GT(inkLeft, 100) << label;
+            EXPECT_LT(inkRight, 149) << label;
+        }
+        if (level == kMasterLevel)
+            SaveScreenshot(scene, "score-panel-master");
     }
 }
 

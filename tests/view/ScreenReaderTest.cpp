@@ -6,6 +6,7 @@
 
 #include "CommandIds.h"
 #include "KeyboardWindow.h"
+#include "MatchLimits.h"
 #include "MatchSetup.h"
 #include "SceneGeometry.h"
 #include "Tray.h"
@@ -237,17 +238,25 @@ TEST_F(ScreenReaderTest, TheNewsTellsEachHappeningOfAMatchBetweenTwoPersons) {
 }
 
 TEST_F(ScreenReaderTest, TheComputersMoveIsToldWithThePersonsInOneNewsAndTheNextKeyStartsNew) {
-    StartMatch(3, 1);
-    Draw();
-    Drop(4, 1, 0);
-    const std::string person = Placed("player");
-    Draw();
-    EXPECT_EQ(Read(kNews).rfind(person + " ", 0), 0u) << Read(kNews);
-    EXPECT_NE(Read(kNews).find(Placed("com3")), std::string::npos) << Read(kNews);
-    Type("7");
-    Draw();
-    EXPECT_EQ(Read(kNews).find("placed"), std::string::npos)
-        << "the news that was told gives way: " << Read(kNews);
+    struct Case {
+        int level;
+        const char* side;
+    };
+    // The computer is named as its side's label names it.
+    for (const Case& c : {Case{3, "com3"}, Case{kMasterLevel, "master"}}) {
+        StartMatch(c.level, 1);
+        Draw();
+        EXPECT_EQ(Read(kSide1), std::string(c.side) + ": 0 this round, total 0");
+        Drop(4, 1, 0);
+        const std::string person = Placed("player");
+        Draw();
+        EXPECT_EQ(Read(kNews).rfind(person + " ", 0), 0u) << Read(kNews);
+        EXPECT_NE(Read(kNews).find(Placed(c.side)), std::string::npos) << Read(kNews);
+        Type("7");
+        Draw();
+        EXPECT_EQ(Read(kNews).find("placed"), std::string::npos)
+            << "the news that was told gives way: " << Read(kNews);
+    }
 }
 
 TEST_F(ScreenReaderTest, TheRoundsEndTheFinishAndTheMatchsResultAreTold) {
@@ -311,5 +320,15 @@ TEST_F(ScreenReaderTest, AJapaneseDesktopHearsJapanese) {
         << Read(kNews);
     EXPECT_TRUE(QString::fromStdString(Read(kSide1)).startsWith(QStringLiteral("com2: この回 ")))
         << "the scene's side labels stay as the scene shows them: " << Read(kSide1);
+    StartMatch(kMasterLevel, 1);
+    Draw();
+    Drop(4, 1, 0);
+    Draw();
+    EXPECT_TRUE(
+        QString::fromStdString(Read(kNews))
+            .startsWith(QStringLiteral("player が 1 行 2 列 に 4 を置きました。 master が ")))
+        << Read(kNews);
+    EXPECT_TRUE(QString::fromStdString(Read(kSide1)).startsWith(QStringLiteral("master: この回 ")))
+        << Read(kSide1);
     QLocale::setDefault(QLocale::system());
 }
