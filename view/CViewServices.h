@@ -25,11 +25,11 @@ struct CViewServices {
     // Shows the result box for the person's and the computer's match totals; without it the
     // match ends on its result pictures alone.
     std::function<void(int playerTotal, int computerTotal)> runResult = {};
-    // Tells the person something worth knowing; without it, in a message box.
-    std::function<void(const std::string& text)> tell = {};
     // Whether Master was chosen for the next match when the program last ended, and keeping
     // that for the next start: the settings file's levels end at the classic ones. Without
     // them a choice of Master lasts for the run.
     std::function<bool()> masterKept = {};
     std::function<void(bool master)> keepMaster = {};
+    // Tells the person something worth knowing; without it, in a message box.
+    std::function<void(const std::string& text)> tell = {};
 };
