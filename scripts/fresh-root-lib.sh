@@ -34,6 +34,8 @@ fresh_root_make() {
 # for apt, and the apt archive of KAZURO_APT_ARCHIVE when it is given.
 fresh_root_mount() {
     local root=$1
+    # The root is a mount point of its own, so that programs in it can make its mounts private.
+    mount --bind "$root" "$root"
     mount -t proc proc "$root/proc"
     mount -t sysfs sysfs "$root/sys"
     mount --bind /dev "$root/dev"
@@ -55,9 +57,9 @@ fresh_root_run() {
         LANG=C.UTF-8 HOME=/root DEBIAN_FRONTEND=noninteractive "$@"
 }
 
-# The mount points under root $1, deepest first.
+# The mount points of root $1 and under it, deepest first.
 fresh_root_mounts() {
-    findmnt -rn -o TARGET | awk -v under="$1/" 'index($0, under) == 1' | sort -r
+    findmnt -rn -o TARGET | awk -v root="$1" '$0 == root || index($0, root "/") == 1' | sort -r
 }
 
 # Ends every process that still runs in root $1 or in a root inside it (a build, a server
