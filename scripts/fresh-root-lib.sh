@@ -5,8 +5,8 @@
 # when they are killed, and no mount reaches the machine's own folders.
 #
 # KAZURO_DEBIAN_MIRROR names another Debian mirror to fetch the root from;
-# KAZURO_APT_ARCHIVE names a folder that the root's apt downloads packages into and finds them
-# in, so that a later root on the same machine need not fetch them again.
+# KAZURO_APT_ARCHIVE names a folder that debootstrap and the root's apt download packages into
+# and find them in, so that a later root on the same machine need not fetch them again.
 
 FRESH_ROOT_MIRROR=${KAZURO_DEBIAN_MIRROR:-http://deb.debian.org/debian}
 
@@ -20,7 +20,13 @@ fresh_root_make() {
         tar -C "$root" --numeric-owner -xf "$bare"
         return
     fi
-    if ! debootstrap --variant=minbase bookworm "$root" "$FRESH_ROOT_MIRROR" >"$log" 2>&1; then
+    local cache=()
+    if [ -n "${KAZURO_APT_ARCHIVE:-}" ]; then
+        mkdir -p "$KAZURO_APT_ARCHIVE"
+        cache=(--cache-dir="$KAZURO_APT_ARCHIVE")
+    fi
+    if ! debootstrap --variant=minbase "${cache[@]}" bookworm "$root" "$FRESH_ROOT_MIRROR" \
+        >"$log" 2>&1; then
         echo "debootstrap failed: $(tail -5 "$log")" >&2
         return 1
     fi
