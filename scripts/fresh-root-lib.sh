@@ -79,19 +79,24 @@ fresh_root_end_processes() {
     done
 }
 
-# Leaves nothing running in root $1 and nothing mounted under it, then removes it. A bind
-# mount of a folder on the same file system (the apt archive) would not stop rm at its edge,
-# so a root that is still mounted is left as it is.
-fresh_root_remove() {
+# Leaves nothing running in root $1 and nothing mounted under it.
+fresh_root_unmount() {
     local root=$1 mount
-    [ -e "$root" ] || return 0
     fresh_root_end_processes "$root"
     for mount in $(fresh_root_mounts "$root"); do
         umount -l "$mount"
     done
     if [ -n "$(fresh_root_mounts "$root")" ]; then
-        echo "still mounted under $root, so it is left in place" >&2
+        echo "still mounted under $root" >&2
         return 1
     fi
+}
+
+# Unmounts root $1 and removes it. A bind mount of a folder on the same file system (the apt
+# archive) would not stop rm at its edge, so a root that is still mounted is left as it is.
+fresh_root_remove() {
+    local root=$1
+    [ -e "$root" ] || return 0
+    fresh_root_unmount "$root" || { echo "$root is left in place" >&2; return 1; }
     rm -rf --one-file-system "$root"
 }
