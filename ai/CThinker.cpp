@@ -36,6 +36,7 @@
 #include "CThinker.h"
 
 #include "Tray.h"
+#include "TraySet.h"
 
 #include <algorithm>
 #include <bit>
@@ -46,16 +47,6 @@ namespace {
 
 bool OnBoard(int col, int row) {
     return col >= 0 && col < kBoardSize && row >= 0 && row < kBoardSize;
-}
-
-// The entries of g_tray before its first 0, the end mark included, as a set.
-std::uint32_t GameTray() {
-    std::uint32_t tray = 0;
-    for (int i = 0; i < kTrayCopySlots && g_tray[i] != 0; ++i) {
-        assert(g_tray[i] > 0 && g_tray[i] <= kEndMark);
-        tray |= Bit(g_tray[i]);
-    }
-    return tray;
 }
 
 CCell CellOf(const CWorkBoard& board, int col, int row) {

@@ -9,25 +9,6 @@
 
 namespace {
 
-// The squares directly above, below, left and right of each square: the squares whose
-// lines it can bound.
-constexpr std::array<std::uint32_t, kSquareCount> kNeighbours = [] {
-    std::array<std::uint32_t, kSquareCount> neighbours{};
-    for (int col = 0; col < kBoardSize; ++col)
-        for (int row = 0; row < kBoardSize; ++row) {
-            std::uint32_t& set = neighbours[SquareBit(col, row)];
-            if (row > 0)
-                set |= Bit(SquareBit(col, row - 1));
-            if (row < kBoardSize - 1)
-                set |= Bit(SquareBit(col, row + 1));
-            if (col > 0)
-                set |= Bit(SquareBit(col - 1, row));
-            if (col < kBoardSize - 1)
-                set |= Bit(SquareBit(col + 1, row));
-        }
-    return neighbours;
-}();
-
 // The squares on either side of each square along its column and its row. A square on an
 // edge has no line along it: the spare square 25, never occupied, stands in for both of
 // that line's neighbours.
@@ -135,6 +116,50 @@ void CWorkBoard::Place(int square, int number, std::uint32_t available) {
     });
     // The neighbours of one square never neighbour each other, so their bounds are final.
     ForEachSquare(refresh & ~m_occupied, [&](int other) { ComputeBounds(other); });
+}
+
+void CWorkBoard::Play(int square, int number, std::uint32_t tray) {
+    // With no number left every bounded square closes; only the whole pass is sure of that.
+    if ((tray & StrictlyBetween(0, kEndMark)) == 0) {
+        Attach(square, number);
+        UpdateBlockers(tray);
+        return;
+    }
+    Place(square, number, tray);
+    // The squares away from the new number keep their lines. After the pass before, each
+    // bounded one fitted some number of the tray; those that fitted no other than this one
+    // close now. A new blocker changes no other square's fate.
+    std::uint32_t refresh = 0;
+    ForEachSquare(EmptySquares(), [&](int other) {
+        if ((m_fits[other] & Bit(number)) != 0 && (m_fits[other] & tray) == 0) {
+            Attach(other, 0);
+            refresh |= kNeighbours[other];
+        }
+    });
+    ForEachSquare(refresh & ~m_occupied, [&](int other) { ComputeBounds(other); });
+}
+
+bool CWorkBoard::KeepsSquareAwayFrom(int square, std::uint32_t tray) const {
+    // Only the neighbours of a new number gain or narrow a line; an open square has none
+    // complete, so it fits nothing and is never closed.
+    const std::uint32_t away = EmptySquares() & ~kNeighbours[square] & ~Bit(square);
+    for (std::uint32_t squares = away; squares != 0; squares &= squares - 1) {
+        const std::uint32_t fits = m_fits[std::countr_zero(squares)];
+        if (fits == 0 || (fits & tray) != 0)
+            return true;
+    }
+    return false;
+}
+
+std::uint32_t CWorkBoard::Lasting(std::uint32_t tray) const {
+    std::uint32_t lasting = 0;
+    ForEachSquare(EmptySquares(), [&](int square) {
+        const std::uint32_t fits = m_fits[square] & tray;
+        // Clearing the lowest number leaves another one when there are two.
+        if (m_fits[square] == 0 || (fits & (fits - 1)) != 0)
+            lasting |= Bit(square);
+    });
+    return lasting;
 }
 
 std::uint32_t CWorkBoard::Fitting() const {

@@ -29,6 +29,25 @@ constexpr std::uint32_t StrictlyBetween(int lower, int upper) {
     return (Bit(upper) - 1) & ~(Bit(lower + 1) - 1);
 }
 
+// The squares directly above, below, left and right of each square: the squares whose
+// lines it can bound.
+inline constexpr std::array<std::uint32_t, kSquareCount> kNeighbours = [] {
+    std::array<std::uint32_t, kSquareCount> neighbours{};
+    for (int col = 0; col < kBoardSize; ++col)
+        for (int row = 0; row < kBoardSize; ++row) {
+            std::uint32_t& set = neighbours[SquareBit(col, row)];
+            if (row > 0)
+                set |= Bit(SquareBit(col, row - 1));
+            if (row < kBoardSize - 1)
+                set |= Bit(SquareBit(col, row + 1));
+            if (col > 0)
+                set |= Bit(SquareBit(col - 1, row));
+            if (col < kBoardSize - 1)
+                set |= Bit(SquareBit(col + 1, row));
+        }
+    return neighbours;
+}();
+
 // A square is empty, holds a number, or holds a blocker (a piece with number 0). The
 // bounds mean something on empty squares only; an empty square's fitting numbers are
 // those strictly inside its bounds, an occupied square's none. The board holds no
@@ -55,12 +74,27 @@ public:
     // Puts a number on an empty square of a board after its blocker pass, and gives the
     // board that the pass would give for the board with that number on it.
     void Place(int square, int number, std::uint32_t available);
+    // Puts a number on an empty square of a board after its blocker pass with the tray
+    // that held the number, and gives the board of the rules' own pass with the tray that
+    // is left, tray: unlike Place, a square that only the placed number fitted closes too.
+    void Play(int square, int number, std::uint32_t tray);
 
     bool CanDrop(int square, int number) const {
         return IsEmpty(square) && Lower(square) <= number && number <= Upper(square);
     }
+    // True when an empty square away from square (not next to it) is open or fits some
+    // number of tray: it stays empty after a number is placed on square and tray is left.
+    bool KeepsSquareAwayFrom(int square, std::uint32_t tray) const;
+    // The empty squares that are open or fit two numbers of tray or more: placing one
+    // number away from them leaves them empty.
+    std::uint32_t Lasting(std::uint32_t tray) const;
+    // The square and the squares next to it, whose bounds a number placed there changes.
+    static std::uint32_t Reach(int square) { return kNeighbours[square] | Bit(square); }
     // The numbers that lie strictly inside the bounds of some empty square.
     std::uint32_t Fitting() const;
+    // The numbers strictly inside the bounds of one square: none when it is occupied.
+    std::uint32_t FitsOf(int square) const { return m_fits[square]; }
+    std::uint32_t EmptySquares() const { return ~m_occupied & (Bit(kSquareCount) - 1); }
     // The squares on which CanDrop accepts the number.
     std::uint32_t SquaresAccepting(int number) const;
 

@@ -3,6 +3,7 @@
 
 #include "Tray.h"
 
+#include <algorithm>
 #include <cassert>
 #include <fstream>
 #include <sstream>
@@ -49,6 +50,16 @@ void WritePositions(const std::string& path, const std::vector<BenchPosition>& p
             out << ' ' << move.col << ' ' << move.row << ' ' << move.number;
         out << '\n';
     }
+}
+
+std::array<int, kSeedCount> RandomDeal(std::mt19937& random) {
+    std::array<int, kEndMark - 1> numbers;
+    for (int n = 1; n < kEndMark; ++n)
+        numbers[n - 1] = n;
+    std::shuffle(numbers.begin(), numbers.end(), random);
+    std::array<int, kSeedCount> seeds;
+    std::copy_n(numbers.begin(), kSeedCount, seeds.begin());
+    return seeds;
 }
 
 void Replay(CGame& game, const BenchPosition& position) {

@@ -4,6 +4,7 @@
 #include "CGame.h"
 
 #include <array>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -20,5 +21,7 @@ struct BenchPosition {
 std::vector<BenchPosition> ReadPositions(const std::string& path);
 void WritePositions(const std::string& path, const std::vector<BenchPosition>& positions,
                     const std::string& header);
+// Nine different seeds from 1 to 25, drawn from the generator.
+std::array<int, kSeedCount> RandomDeal(std::mt19937& random);
 // Sets up a one-round match at level 4 in the position.
 void Replay(CGame& game, const BenchPosition& position);

@@ -48,16 +48,6 @@ bool RunsEveryRepetition(const CGame& game) {
     return thinker.TriedCount() == TrayCount();
 }
 
-std::array<int, kSeedCount> Deal(std::mt19937& random) {
-    std::array<int, kEndMark - 1> numbers;
-    for (int n = 1; n < kEndMark; ++n)
-        numbers[n - 1] = n;
-    std::shuffle(numbers.begin(), numbers.end(), random);
-    std::array<int, kSeedCount> seeds;
-    std::copy_n(numbers.begin(), kSeedCount, seeds.begin());
-    return seeds;
-}
-
 struct Sample {
     BenchPosition position;
     double micros;
@@ -76,7 +66,7 @@ std::vector<Sample> SelfPlay(std::mt19937& random, int rounds, Wanted wanted) {
     CGame game;
     for (int round = 0; round < rounds; ++round) {
         BenchPosition position;
-        position.seeds = Deal(random);
+        position.seeds = RandomDeal(random);
         Replay(game, position);
         while (!game.IsBoardFull()) {
             if (wanted(game, position))

@@ -1,5 +1,7 @@
-// Times one computer move at every level on both position sets, beside the plain transcription.
+// Times one computer move at every level and Master on both position sets, and the plain
+// transcription.
 #include "BenchPosition.h"
+#include "CMasterSearch.h"
 #include "CThinker.h"
 #include "ReferenceThinker.h"
 
@@ -72,7 +74,7 @@ struct Report {
     std::size_t peakBytes = 0;
 };
 
-Report g_reports[kSetCount][kSearcherCount][kMaxLevel + 1];
+Report g_reports[kSetCount][kSearcherCount][kMasterLevel + 1];
 
 const std::vector<BenchPosition>& Positions(int set) {
     static std::vector<BenchPosition> positions[kSetCount];
@@ -143,7 +145,7 @@ void PrintSummary() {
     std::printf("set    positions  level    median   slowest  allocations per move  "
                 "peak heap bytes\n");
     for (int set = 0; set < kSetCount; ++set)
-        for (int level = kMinLevel; level <= kMaxLevel; ++level) {
+        for (int level = kMinLevel; level <= kMasterLevel; ++level) {
             const Report& r = g_reports[set][kWorkspace][level];
             if (r.measured)
                 std::printf("%-5s  %9zu  %5d  %8.1f  %8.1f  %20.2f  %15zu\n", kSets[set].name,
@@ -162,9 +164,10 @@ void PrintSummary() {
                         plain.slowestUs / fast.slowestUs);
         std::printf("\n");
     }
-    std::printf("The one allocation per move is the workspace itself (%zu bytes); the search "
-                "allocates nothing.\n",
-                sizeof(CThinker));
+    std::printf("At levels 1 to 4 the one allocation per move is the workspace itself (%zu "
+                "bytes); the search allocates nothing. Master (level %d) allocates its searcher "
+                "(%zu bytes) and its transposition table.\n",
+                sizeof(CThinker), kMasterLevel, sizeof(CMasterSearch));
 }
 
 } // namespace
@@ -190,7 +193,7 @@ void operator delete[](void* pointer, std::size_t) noexcept {
 
 int main(int argc, char** argv) {
     for (int set = 0; set < kSetCount; ++set)
-        for (int level = kMinLevel; level <= kMaxLevel; ++level)
+        for (int level = kMinLevel; level <= kMasterLevel; ++level)
             Register(set, kWorkspace, level);
     for (int set = 0; set < kSetCount; ++set)
         Register(set, kPlain, kMaxLevel);

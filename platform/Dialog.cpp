@@ -291,14 +291,14 @@ int Dialog::DoModal() {
     const auto dialogTemplate = LoadDialogTemplate(m_impl->templateId);
     if (!dialogTemplate)
         return -1;
-    QWidget* owner = VisibleMainWindow();
+    const ModalOwner owner;
     std::unique_ptr<DialogWidget> widget;
-    const bool built = m_impl->Build(*dialogTemplate, owner);
+    const bool built = m_impl->Build(*dialogTemplate, owner.Window());
     widget.reset(m_impl->widget);
     if (!built)
         return -1;
     OnInitDialog();
-    CentreOver(*widget, owner);
+    owner.Centre(*widget);
     const int result = widget->exec();
     for (auto& [id, timer] : m_impl->timers)
         timer->stop();

@@ -9,7 +9,8 @@ namespace FileDialog {
 // the box lists, as "Kazuro matches (*.kazuro)".
 std::string AskOpenPath(const std::string& title, const std::string& filter);
 // As AskOpenPath; a name chosen without an extension gets suffix, and a file that exists is
-// only chosen once the person agrees to replace it.
+// only chosen once the person agrees to replace it: for a link, the question names the file it
+// leads to, which the save replaces.
 std::string AskSavePath(const std::string& title, const std::string& filter,
                         const std::string& suffix);
 

@@ -1,43 +1,38 @@
-// Bounded reads and replacing writes on QFile and QSaveFile.
+// The program's files on the regular-file rules, with their failures told in the program's words.
 #include "FileStore.h"
 
+#include "RegularFile.h"
+#include "StringIds.h"
+#include "StringTable.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 #include <filesystem>
-#include <system_error>
 
 namespace FileStore {
 
 std::optional<std::string> Read(const std::string& path, std::size_t limit, std::string& error) {
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = file.errorString().toStdString();
-        return std::nullopt;
-    }
-    const QByteArray bytes = file.read(static_cast<qint64>(limit) + 1);
-    if (file.error() != QFileDevice::NoError) {
-        error = file.errorString().toStdString();
-        return std::nullopt;
-    }
-    return bytes.toStdString();
+    std::error_code why;
+    std::optional<std::string> bytes = RegularFile::Read(path, limit, why);
+    if (!bytes)
+        error = Describe(why);
+    return bytes;
 }
 
 bool Replace(const std::string& path, const std::string& bytes, std::string& error) {
-    // Writing in place (the fallback for folders that take no new files) could leave half a
-    // file behind; a save that cannot replace the file whole fails instead. Unbuffered, since
-    // a buffered write that the disk takes only in part is committed as if whole.
-    QSaveFile file(QString::fromStdString(path));
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
-        file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
-            static_cast<qint64>(bytes.size()) ||
-        !file.commit()) {
-        error = file.errorString().toStdString();
-        file.cancelWriting();
-        return false;
-    }
-    return true;
+    std::error_code why;
+    if (RegularFile::Replace(path, bytes, RegularFile::Links::Anywhere, why))
+        return true;
+    error = Describe(why);
+    return false;
+}
+
+std::string Describe(const std::error_code& error) {
+    if (error == RegularFile::Refusal::NotRegular)
+        return LoadString(IDS_NOT_REGULAR_FILE);
+    if (error == RegularFile::Refusal::LinkLeavesFolder)
+        return LoadString(IDS_LINK_LEAVES_FOLDER);
+    return error.message();
 }
 
 bool Exists(const std::string& path) {

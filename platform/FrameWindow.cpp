@@ -13,6 +13,7 @@
 #include "qt/WindowImpl.h"
 
 #include <QAction>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -27,6 +28,25 @@
 #include <optional>
 
 namespace {
+
+// A window manager that keeps a new window hidden longer than this (it starts it minimised) does
+// not hold the program back for it.
+constexpr int kPlacementWaitMs = 2000;
+
+// Ends the loop once the window it watches is shown on the screen.
+class ExposeWatcher : public QObject {
+public:
+    explicit ExposeWatcher(QEventLoop& loop) : m_loop(loop) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose)
+            QTimer::singleShot(0, &m_loop, &QEventLoop::quit);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QEventLoop& m_loop;
+};
 
 // Classic toolbar bitmaps paint the button face in light grey; it shows the real face here.
 constexpr QRgb kButtonFace = qRgb(192, 192, 192);
@@ -487,6 +507,20 @@ void FrameWindow::Show() {
         m_impl->view->Invalidate();
         m_impl->view->UpdateWindow();
     }
+    // The keyboard goes to the new window; without a window manager nobody else gives it.
+    m_impl->window.activateWindow();
+}
+
+void FrameWindow::WaitUntilPlaced() {
+    QWindow* handle = m_impl->window.windowHandle();
+    if (!handle || handle->isExposed())
+        return;
+    QEventLoop loop;
+    ExposeWatcher watcher(loop);
+    handle->installEventFilter(&watcher);
+    QTimer::singleShot(kPlacementWaitMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    handle->removeEventFilter(&watcher);
 }
 
 void FrameWindow::Close() {

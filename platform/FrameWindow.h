@@ -69,8 +69,12 @@ public:
     WindowSize ScreenRoom() const;
     // Called once the window is on another screen, or its screen's room has changed.
     void SetScreenChanged(std::function<void()> changed);
-    // Shows the window and runs the view's first drawing at once.
+    // Shows the window with the keyboard, and runs the view's first drawing at once.
     void Show();
+    // A window manager chooses where a new window goes, and moves it there, only as it maps
+    // it: this returns once the shown window stands where it stays, running the event loop
+    // until then, so that a box opened right after the start finds it there.
+    void WaitUntilPlaced();
     void Close();
     // Asks every command of the menu and toolbar for its state.
     void UpdateCommandStates();

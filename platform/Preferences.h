@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 class Preferences {
 public:
@@ -18,13 +20,17 @@ public:
     std::optional<int> ReadInt(const std::string& key) const;
     // Stores the number under key beside the file's other entries, making the file's folder
     // when needed; the file is replaced in one step. False when it cannot be written, or the
-    // path holds something other than a preferences file (which is then left alone).
+    // path holds something other than a preferences file, or a link to a file outside the
+    // file's folder (which are then left alone).
     bool WriteInt(const std::string& key, int value) const;
+    // Stores each number under its key as WriteInt does, all of them in one replacement of the
+    // file, so that the file never holds some of them without the others.
+    bool WriteInts(const std::vector<std::pair<std::string, int>>& entries) const;
 
 private:
     // Reading a FIFO would wait for a writer and a huge file would hold the start: only a
     // regular file of a likely size is ever opened.
-    bool IsReadable() const;
+    static bool IsReadable(const std::string& path);
 
     std::string m_path;
 };

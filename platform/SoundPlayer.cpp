@@ -59,26 +59,19 @@ char SilenceOf(const QAudioFormat& format) {
 
 } // namespace
 
-// One output per format of the cues, for the whole run: a sink is never destroyed while the
-// game runs, because destroying one runs the event loop, which would let input and repaints in
-// wherever a cue is started.
-struct Output {
-    std::unique_ptr<QAudioSink> sink;
-    // The sink has begun to play what it was last given: when it falls idle again, that has
-    // played. (It is idle, too, right after it starts, before it is given anything.)
-    bool begun = false;
-};
-
 struct SoundPlayer::Impl {
     const Cue* Find(int waveId);
-    Output& OutputFor(const QAudioDevice& device, const QAudioFormat& format);
+    QAudioSink& OutputFor(const QAudioDevice& device, const QAudioFormat& format);
     void Stop();
     // Once the sink has played all it was given it is stopped, so that its timer stops too.
-    void Follow(Output& output, QAudio::State state);
+    void Follow(QAudioSink& output);
 
     std::map<int, std::optional<Cue>> cues;
-    std::vector<std::unique_ptr<Output>> outputs;
-    Output* playing = nullptr;
+    // One sink per format of the cues, for the whole run: a sink is never destroyed while the
+    // game runs, because destroying one runs the event loop, which would let input and repaints
+    // in wherever a cue is started.
+    std::vector<std::unique_ptr<QAudioSink>> outputs;
+    QAudioSink* playing = nullptr;
     bool noDevice = false;
 };
 
@@ -89,31 +82,31 @@ const Cue* SoundPlayer::Impl::Find(int waveId) {
     return found->second ? &*found->second : nullptr;
 }
 
-Output& SoundPlayer::Impl::OutputFor(const QAudioDevice& device, const QAudioFormat& format) {
+QAudioSink& SoundPlayer::Impl::OutputFor(const QAudioDevice& device, const QAudioFormat& format) {
     for (const auto& output : outputs)
-        if (output->sink->format() == format)
+        if (output->format() == format)
             return *output;
-    Output& output = *outputs.emplace_back(std::make_unique<Output>());
-    output.sink = std::make_unique<QAudioSink>(device, format);
+    QAudioSink& output = *outputs.emplace_back(std::make_unique<QAudioSink>(device, format));
     // Queued: a sink stopped from inside its own signal starts its timer again afterwards.
     QObject::connect(
-        output.sink.get(), &QAudioSink::stateChanged, output.sink.get(),
-        [this, &output](QAudio::State state) { Follow(output, state); }, Qt::QueuedConnection);
+        &output, &QAudioSink::stateChanged, &output, [this, &output] { Follow(output); },
+        Qt::QueuedConnection);
     return output;
 }
 
-void SoundPlayer::Impl::Follow(Output& output, QAudio::State state) {
-    if (playing != &output)
-        return;
-    if (state == QAudio::ActiveState)
-        output.begun = true;
-    else if (state == QAudio::IdleState && output.begun)
+// What a signal says may be stale by the time it arrives, and about an earlier cue on the same
+// sink: the signals of a cue started before a long sleep (an animation) arrive after the sleep,
+// when the next cue may be playing; and the end of a cue that ran out while the thread was busy
+// is told after the next cue has started. Only the sink's state as it is now tells whether the
+// cue now playing has played.
+void SoundPlayer::Impl::Follow(QAudioSink& output) {
+    if (playing == &output && output.state() == QAudio::IdleState)
         Stop();
 }
 
 void SoundPlayer::Impl::Stop() {
     if (playing)
-        playing->sink->stop();
+        playing->stop();
     playing = nullptr;
 }
 
@@ -143,8 +136,7 @@ void SoundPlayer::Play(int waveId) {
         m_impl->noDevice = true;
         return;
     }
-    Output& output = m_impl->OutputFor(device, cue->format);
-    QAudioSink& sink = *output.sink;
+    QAudioSink& sink = m_impl->OutputFor(device, cue->format);
     QIODevice* stream = sink.start();
     if (!stream || sink.error() != QAudio::NoError) {
         sink.stop();
@@ -152,9 +144,8 @@ void SoundPlayer::Play(int waveId) {
     }
     const qsizetype padding =
         std::max<qsizetype>(sink.bufferSize(), cue->format.bytesForDuration(kPaddingMs * 1000));
-    output.begun = false;
     stream->write(cue->samples + QByteArray(padding, SilenceOf(cue->format)));
-    m_impl->playing = &output;
+    m_impl->playing = &sink;
 }
 
 void SoundPlayer::StopAll() {

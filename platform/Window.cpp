@@ -1,6 +1,7 @@
 // The view's window: OnDraw runs queued on the retained image; input waits while the view is busy.
 #include "Window.h"
 
+#include "SceneAccount.h"
 #include "Surface.h"
 #include "qt/DesktopSession.h"
 #include "qt/DeviceScale.h"
@@ -122,8 +123,13 @@ void ViewWidget::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
+void ViewWidget::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    m_owner.accessibility.FocusIn();
+}
+
 Window::Impl::Impl(int width, int height)
-    : sceneSize(width, height), widget(new ViewWidget(*this)) {
+    : sceneSize(width, height), widget(new ViewWidget(*this)), accessibility(*widget, zoom) {
     widget->setMouseTracking(true);
     Rescale();
 }
@@ -252,6 +258,14 @@ void Window::ReleaseCapture() {
     if (m_impl->captured && m_impl->widget->isVisible())
         m_impl->widget->releaseMouse();
     m_impl->captured = false;
+}
+
+void Window::Describe(const SceneAccount& account) {
+    m_impl->accessibility.Describe(account);
+}
+
+void Window::AnnounceNews() {
+    m_impl->accessibility.AnnounceNews();
 }
 
 int Window::Width() const {

@@ -5,6 +5,7 @@
 #include <memory>
 
 class Surface;
+struct SceneAccount;
 
 // The keys a window hands to the view in it; keys held with Ctrl, Alt or Meta, and every other
 // key, are left to the menu's shortcuts.
@@ -57,6 +58,12 @@ public:
     // Keeps the mouse input with this window while a button is held.
     void SetCapture();
     void ReleaseCapture();
+
+    // Tells screen readers what the client area shows: the parts whose words changed, and the
+    // square the keyboard's cursor went to, are signalled to them.
+    void Describe(const SceneAccount& account);
+    // Has screen readers speak the news of the account described last.
+    void AnnounceNews();
 
     // The client area's size in scene pixels.
     int Width() const;

@@ -148,7 +148,7 @@ std::string CEngine::Execute(const CommandLine& command) {
 }
 
 std::string CEngine::Computer(const CommandLine& command) {
-    static const Argument kLevel[] = {{"LEVEL", kMinLevel, kMaxLevel}};
+    static const Argument kLevel[] = {{"LEVEL", kMinLevel, kMasterLevel}};
     int level = m_game.Level();
     std::string message;
     if (command.args.size() > 1)
@@ -157,7 +157,9 @@ std::string CEngine::Computer(const CommandLine& command) {
         !RoundInPlay(command.name, message))
         return message;
     if (level == kTwoPersons)
-        return Failure(command.name, "the match is between two persons; give LEVEL 1 to 4");
+        return Failure(command.name, "the match is between two persons; give LEVEL " +
+                                         std::to_string(kMinLevel) + " to " +
+                                         std::to_string(kMasterLevel));
     const Move choice = m_game.ChooseMove(level);
     // genmove places the computer's number as the game places it, through the rules.
     if (command.name == "genmove") {
@@ -169,7 +171,7 @@ std::string CEngine::Computer(const CommandLine& command) {
 }
 
 std::string CEngine::NewMatch(const CommandLine& command) {
-    static const Argument kArgs[] = {{"LEVEL", kTwoPersons, kMaxLevel},
+    static const Argument kArgs[] = {{"LEVEL", kTwoPersons, kMasterLevel},
                                      {"ROUNDS", kMinRounds, kMaxRounds}};
     int values[2];
     std::array<int, kSeedCount> seeds;

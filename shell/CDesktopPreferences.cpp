@@ -58,7 +58,7 @@ std::optional<ToolBarPlace> CDesktopPreferences::ToolBarPlacement() const {
 bool CDesktopPreferences::SetToolBarPlacement(const ToolBarPlace& place) const {
     if (!m_folder)
         return false;
-    const Preferences file(Path());
-    return file.WriteInt(kToolBarSideKey, static_cast<int>(place.side)) &&
-           file.WriteInt(kToolBarXKey, place.x) && file.WriteInt(kToolBarYKey, place.y);
+    return Preferences(Path()).WriteInts({{kToolBarSideKey, static_cast<int>(place.side)},
+                                          {kToolBarXKey, place.x},
+                                          {kToolBarYKey, place.y}});
 }

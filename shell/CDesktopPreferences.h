@@ -24,7 +24,8 @@ public:
     // The toolbar's place in an earlier run, or nothing when none was kept or the file holds
     // something else.
     std::optional<ToolBarPlace> ToolBarPlacement() const;
-    // Keeps the toolbar's place for the next run; false when the file cannot be written.
+    // Keeps the toolbar's place for the next run, its side and corner in one replacement of the
+    // file; false when the file cannot be written.
     bool SetToolBarPlacement(const ToolBarPlace& place) const;
 
 private:

@@ -87,10 +87,12 @@ bool CKazuroApp::InitInstance() {
         return false;
     }
     m_pMainFrame->Show();
-    // A match named on the command line takes the board once the window shows, so that a
-    // refusal's message stands over the window.
-    if (!m_startup.matchFile.empty())
+    // A match named on the command line takes the board once the window shows where it stays,
+    // so that a refusal's message stands over the window.
+    if (!m_startup.matchFile.empty()) {
+        m_pMainFrame->Frame().WaitUntilPlaced();
         m_document.OnOpenDocument(m_startup.matchFile);
+    }
     return true;
 }
 

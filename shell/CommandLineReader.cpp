@@ -3,7 +3,9 @@
 #include "CommandLineReader.h"
 
 #include <cassert>
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 
 namespace {
 
@@ -14,7 +16,7 @@ constexpr const char* kHelp =
     "with the match saved in it.\n"
     "\n"
     "  --seed N     deal the rounds from seed N, a whole number from 0 to 4294967295\n"
-    "  --help       show this help and exit\n"
+    "  -h, --help   show this help and exit\n"
     "  --version    show the version and exit\n"
     "  --           take what follows as a FILE, even when it starts with '-'\n"
     "\n"
@@ -56,6 +58,8 @@ void CommandLineReader::ReadArgument(const std::string& argument, CommandLineReq
         if (option.hasValue)
             option.value = argument.substr(equals + 1);
         ReadOption(std::move(option), request);
+    } else if (argument == "-h") {
+        ReadOption({"help", "", false}, request);
     } else if (argument.size() > 1 && argument.starts_with('-')) {
         Refuse(request, "unknown option '" + argument + "'");
     } else {
@@ -104,6 +108,20 @@ bool CommandLineReader::TakeValue(Option& option) {
     return true;
 }
 
+// The text is written once it is flushed: only then has every byte reached the file or the
+// pipe. errno, cleared before, then holds the reason of the write that failed.
+int CommandLineReader::Print(const std::string& text, std::ostream& out, std::ostream& err) {
+    errno = 0;
+    if (out << text << std::flush)
+        return 0;
+    const int error = errno;
+    err << kProgram << ": cannot write standard output";
+    if (error != 0)
+        err << ": " << std::strerror(error);
+    err << '\n';
+    return kOutputError;
+}
+
 void CommandLineReader::Refuse(CommandLineRequest& request, std::string error) {
     request.action = CommandLineRequest::Action::Refuse;
     request.error = std::move(error);
@@ -113,11 +131,9 @@ int CommandLineReader::Answer(const CommandLineRequest& request, std::ostream& o
                               std::ostream& err) {
     switch (request.action) {
     case CommandLineRequest::Action::ShowHelp:
-        out << kHelp;
-        return 0;
+        return Print(kHelp, out, err);
     case CommandLineRequest::Action::ShowVersion:
-        out << kProgram << ' ' << KAZURO_VERSION << '\n';
-        return 0;
+        return Print(std::string(kProgram) + ' ' + KAZURO_VERSION + '\n', out, err);
     case CommandLineRequest::Action::Refuse:
         err << kProgram << ": " << request.error << "\nTry '" << kProgram
             << " --help' for more information.\n";

@@ -22,6 +22,9 @@ class CommandLineReader {
 public:
     // The exit code of a command line that was refused.
     static constexpr int kUsageError = 2;
+    // The exit code when the help or the version cannot be written (a full disk, a reader
+    // that has gone), as kazuro-engine's.
+    static constexpr int kOutputError = 4;
 
     // args: the arguments after the program's name.
     explicit CommandLineReader(std::vector<std::string> args);
@@ -30,7 +33,9 @@ public:
     // the first mistake.
     CommandLineRequest Read();
 
-    // Prints what a request that ends the run asks for; gives the program's exit code.
+    // Prints what a request that ends the run asks for; gives the program's exit code. A text
+    // that out cannot take is an error of its own, told on err with the reason the system gave
+    // for the failed write.
     static int Answer(const CommandLineRequest& request, std::ostream& out, std::ostream& err);
 
 private:
@@ -49,6 +54,8 @@ private:
     // Takes the option's value from the next argument when it was not joined with '='.
     bool TakeValue(Option& option);
     static void Refuse(CommandLineRequest& request, std::string error);
+    // Writes the text out whole: 0 once it is written, else kOutputError after saying why.
+    static int Print(const std::string& text, std::ostream& out, std::ostream& err);
 
     std::vector<std::string> m_args;
     std::size_t m_next = 0;

@@ -5,6 +5,7 @@
 #include "StringIds.h"
 #include "StringTable.h"
 
+#include <csignal>
 #include <iostream>
 
 namespace {
@@ -18,6 +19,13 @@ bool AsksForText(const CommandLineRequest& request) {
            request.action == CommandLineRequest::Action::ShowVersion;
 }
 
+// Help, the version or a refusal, which ends the run.
+int Answer(const CommandLineRequest& request) {
+    // A reader that has gone makes the write fail, which is reported as any other failure.
+    std::signal(SIGPIPE, SIG_IGN);
+    return CommandLineReader::Answer(request, std::cout, std::cerr);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -26,12 +34,12 @@ int main(int argc, char** argv) {
     if (argc == 2) {
         const CommandLineRequest request = CommandLineReader({argv[1]}).Read();
         if (AsksForText(request))
-            return CommandLineReader::Answer(request, std::cout, std::cerr);
+            return Answer(request);
     }
     Application application(argc, argv, LoadString(IDS_APP_TITLE));
     const CommandLineRequest request = CommandLineReader(application.Arguments()).Read();
     if (EndsTheRun(request))
-        return CommandLineReader::Answer(request, std::cout, std::cerr);
+        return Answer(request);
     CKazuroApp app(DefaultAppServices(), request.options);
     if (!app.InitInstance())
         return 1;

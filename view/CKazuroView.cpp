@@ -8,6 +8,7 @@
 #include "CommandStates.h"
 #include "CommandTable.h"
 #include "DrawPrimitives.h"
+#include "FileStore.h"
 #include "MessageBox.h"
 #include "ResourceIds.h"
 #include "SceneGeometry.h"
@@ -49,6 +50,7 @@ CKazuroView::~CKazuroView() {
 void CKazuroView::Create(Window& window) {
     m_pWindow = &window;
     window.SetClient(this);
+    DescribeScene();
 }
 
 void CKazuroView::RegisterCommands(CommandTable& commands) {
@@ -106,27 +108,32 @@ void CKazuroView::OnGameNew() {
         return;
     m_pDocument->NewMatch(m_settings.level, m_settings.rounds);
     PositionChanged();
+    m_narrator.TellRound(Game());
     Redraw();
 }
 
 void CKazuroView::OnUpdate() {
     m_bJustPlaced = false;
     PositionChanged();
+    m_narrator.TellRound(Game());
     Redraw();
 }
 
 void CKazuroView::OnGameReset() {
     ChangeRound(kResetWave, &CGame::StartRound);
+    m_narrator.TellRound(Game());
 }
 
 void CKazuroView::OnGameUndo() {
     ChangeRound(kUndoWave, &CGame::Undo);
+    m_narrator.TellUndo(Game(), false);
 }
 
 // Redo puts moves back as they were; it is no new drop, so a round it completes ends without
 // its presentation again.
 void CKazuroView::OnGameRedo() {
     ChangeRound(kPlaceWave, &CGame::Redo);
+    m_narrator.TellUndo(Game(), true);
 }
 
 // The cue starts before the round changes, and the changed round is shown.
@@ -140,6 +147,7 @@ template <typename Change> void CKazuroView::ChangeRound(int waveId, Change chan
 void CKazuroView::OnGameHint() {
     m_hint = Game().ChooseMove(kMaxLevel);
     m_pDocument->SetHelped();
+    m_narrator.TellHint(*m_hint);
     Redraw();
 }
 
@@ -147,6 +155,7 @@ void CKazuroView::OnDraw(Surface& window) {
     Surface scene(kSceneWidth, kSceneHeight, window.Scale());
     ComposeScene(scene);
     window.Copy(scene, 0, 0);
+    DescribeScene();
     ContinueAfterScene(scene, window);
 }
 
@@ -187,9 +196,12 @@ void CKazuroView::ShowScene() {
     Surface scene(kSceneWidth, kSceneHeight, window->Scale());
     ComposeScene(scene);
     window->Copy(scene, 0, 0);
+    DescribeScene();
 }
 
 void CKazuroView::ContinueAfterScene(Surface& scene, Surface& window) {
+    if (Game().IsBoardFull() || !Game().IsComputerTurn())
+        AnnounceNews();
     if (!Game().IsMatchRunning())
         return;
     if (Game().IsBoardFull()) {
@@ -267,11 +279,15 @@ void CKazuroView::Press(int x, int y) {
 }
 
 void CKazuroView::StartNextRound() {
-    if (Game().IsMatchOver())
+    if (Game().IsMatchOver()) {
+        m_narrator.TellMatchEnded();
+        TellNow();
         return;
+    }
     Game().NextRound();
     Game().StartRound();
     PositionChanged();
+    m_narrator.TellRound(Game());
     Redraw();
 }
 
@@ -289,6 +305,7 @@ void CKazuroView::OnLButtonUp(int x, int y) {
     if (!m_bDragging)
         return;
     m_bDragging = false;
+    m_narrator.NoteBoard(Game());
     const bool placed = Game().Place(x, y);
     if (placed)
         PlayCue(kPlaceWave);
@@ -298,8 +315,10 @@ void CKazuroView::OnLButtonUp(int x, int y) {
 }
 
 void CKazuroView::EndDrop(bool placed) {
-    if (placed)
+    if (placed) {
         PositionChanged();
+        m_narrator.TellMove(Game());
+    }
     m_bJustPlaced = true;
     Redraw();
 }
@@ -329,6 +348,7 @@ void CKazuroView::OnKeyDown(Key key) {
     case Key::PageUp:
     case Key::PageDown:
         m_cursor.Step(Game(), key == Key::PageDown);
+        m_narrator.TellCursorSquare(Game(), Marks());
         break;
     case Key::Enter:
     case Key::Space:
@@ -338,6 +358,7 @@ void CKazuroView::OnKeyDown(Key key) {
         break;
     case Key::Escape:
         m_cursor.DropChoice();
+        m_narrator.TellCursorSquare(Game(), Marks());
         break;
     }
     Redraw();
@@ -347,18 +368,25 @@ void CKazuroView::OnChar(char c) {
     if (!IsIdle() || !IsPersonToMove(Game()) || c < '0' || c > '9')
         return;
     m_cursor.Type(c - '0');
+    m_narrator.TellCursorSquare(Game(), Marks());
     Redraw();
 }
 
 // The chosen number goes onto the cursor's square as a drop at its centre would place it; a
-// refusal says nothing and keeps the choice.
+// refusal changes nothing on the scene and keeps the choice, and only a screen reader is told.
 void CKazuroView::PlaceChoice() {
     const Move choice = m_cursor.Choice();
-    if (choice.number == 0)
+    if (choice.number == 0) {
+        m_narrator.TellNothingChosen();
+        TellNow();
         return;
+    }
+    m_narrator.NoteBoard(Game());
     const bool placed = Game().PlaceOn(choice);
     if (placed)
         PlayCue(kPlaceWave);
+    else
+        m_narrator.TellRefusal(Game(), choice);
     EndDrop(placed);
 }
 
@@ -433,6 +461,23 @@ void CKazuroView::Redraw() {
         m_pWindow->Invalidate();
 }
 
+void CKazuroView::DescribeScene() {
+    if (m_pWindow)
+        m_pWindow->Describe(m_narrator.Describe(Game(), Marks()));
+}
+
+void CKazuroView::AnnounceNews() {
+    if (!m_pWindow || !m_narrator.HasNews())
+        return;
+    m_pWindow->AnnounceNews();
+    m_narrator.NewsAnnounced();
+}
+
+void CKazuroView::TellNow() {
+    DescribeScene();
+    AnnounceNews();
+}
+
 void CKazuroView::PlayCue(int waveId) {
     if (m_settings.sound)
         m_services.sound.Play(waveId);
@@ -447,8 +492,11 @@ Settings CKazuroView::LoadSettings() const {
 }
 
 void CKazuroView::SaveSettings(const Settings& settings) const {
-    if (!CSettingsFile(m_services.settingsFolder()).Write(settings))
-        MessageBox(LoadString(IDS_SETTINGS_NOT_SAVED), MessageButtons::Ok, MessageIcon::Warning);
+    const CSettingsFile file(m_services.settingsFolder());
+    std::error_code error;
+    if (!file.Write(settings, error))
+        MessageBox(FormatString(IDS_SETTINGS_NOT_SAVED, {file.Path(), FileStore::Describe(error)}),
+                   MessageButtons::Ok, MessageIcon::Warning);
 }
 
 void CKazuroView::DrawBackground(Surface& surface) const {

@@ -4,6 +4,7 @@
 
 #include "CKazuroDoc.h"
 #include "CKeyboardCursor.h"
+#include "CSceneNarrator.h"
 #include "CScenePainter.h"
 #include "CTray.h"
 #include "CViewServices.h"
@@ -106,6 +107,13 @@ private:
     void SaveScene(Surface& window);
     void ReleaseSavedScene();
     void Redraw();
+    // What the scene shows and what happened, for screen readers: the scene is described each
+    // time it is drawn, and the news is announced once the game waits for a person again.
+    SceneMarks Marks() const { return {m_cursor, m_hint, m_settings.navi != 0}; }
+    void DescribeScene();
+    void AnnounceNews();
+    // News that changes nothing on the scene is told without drawing it again.
+    void TellNow();
     void PaceSlide(std::int64_t start, int step);
 
     CViewServices m_services;
@@ -130,4 +138,5 @@ private:
     Settings m_settings;
 
     CScenePainter m_painter;
+    CSceneNarrator m_narrator;
 };

@@ -16,18 +16,13 @@
 
 namespace {
 
-// The panel above the board: the round emblem between the two sides' labels and scores.
-constexpr ScenePoint kEmblemAt{186, 13};
+// The panel above the board (its places in SceneGeometry.h).
 constexpr ScenePoint kRoundNumberAt{203, 30};
 constexpr int kRoundNumberHeight = 25;
-constexpr int kSideCentreX[2] = {140, 270};
-constexpr int kSideLabelTop = 10;
 constexpr int kSideLabelHeight = 16;
 constexpr int kUnderlineY = 25;
 constexpr int kUnderlineHalfLength = 25;
 constexpr int kUnderlineWidth = 6;
-constexpr int kScoreTop = 30;
-constexpr int kScoreHeight = 30;
 constexpr int kLargeShadowOffset = 2;
 constexpr int kSmallShadowOffset = 1;
 
@@ -43,10 +38,8 @@ constexpr int kRoundColumnWidth = 29;
 constexpr int kTotalsColumnWidth = 39;
 constexpr int kTableTextHeight = 15;
 
-// The round end: a message across the board, or the result scrolls over it. The computer's
-// thinking is shown in the same place as the message.
-constexpr ScenePoint kMessageAt{164, 164};
-constexpr int kMessageHeight = 25;
+// The round end: a message across the board (at kMessageAt), or the result scrolls over it.
+// The computer's thinking is shown in the same place as the message.
 constexpr int kScrollTop = 74;
 constexpr int kScrollWidth = 120;
 constexpr int kLeftScrollLeft = 22;

@@ -1,13 +1,12 @@
 // Reads each key anywhere in any line, forces its value into range, and writes six lines.
 #include "CSettingsFile.h"
 
+#include "RegularFile.h"
+
 #include <cctype>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <optional>
-#include <random>
 #include <sstream>
 
 namespace {
@@ -98,44 +97,6 @@ void ReadLine(const std::string& line, Settings& settings) {
     }
 }
 
-// The file a write replaces: a link's target, so that a linked settings file stays linked.
-fs::path WriteTarget(const fs::path& path) {
-    std::error_code error;
-    if (!fs::is_symlink(path, error))
-        return path;
-    const fs::path target = fs::canonical(path, error);
-    return error ? path : target;
-}
-
-// A name beside the file for its next contents.
-fs::path NameBeside(const fs::path& file) {
-    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    std::random_device random;
-    std::string name = file.filename().string() + ".";
-    for (int i = 0; i < 6; ++i)
-        name += kLetters[random() % (sizeof kLetters - 1)];
-    return file.parent_path() / name;
-}
-
-// Creates the file, which must not exist yet, holding exactly text and with the permissions of
-// like when that exists. False when any step fails; a file it made is then removed again.
-bool WriteNewFile(const fs::path& path, const std::string& text, const fs::path& like) {
-    std::FILE* file = std::fopen(path.c_str(), "wbx");
-    if (!file)
-        return false;
-    const bool written =
-        std::fwrite(text.data(), 1, text.size(), file) == text.size() && std::fflush(file) == 0;
-    std::error_code error;
-    const fs::file_status old = fs::status(like, error);
-    error.clear();
-    if (fs::exists(old))
-        fs::permissions(path, old.permissions(), error);
-    if (std::fclose(file) == 0 && written && !error)
-        return true;
-    fs::remove(path, error);
-    return false;
-}
-
 } // namespace
 
 CSettingsFile::CSettingsFile(const std::string& folder)
@@ -149,39 +110,21 @@ std::string CSettingsFile::Folder(const std::string& currentDirectory,
     return (fs::path(configurationHome) / kFolderName).string();
 }
 
-// Only the first bytes up to the bound are ever read, so a file that grows without end or a
-// device behind a link cannot hold the start-up; a FIFO is never opened, since that waits.
+// Only the first bytes up to the bound are ever read, so that a file that grows without end or
+// a device behind a link cannot hold the start-up, and a FIFO is never waited on.
 Settings CSettingsFile::Read() const {
     std::error_code error;
-    if (!fs::is_regular_file(m_path, error))
+    const std::optional<std::string> text = RegularFile::Read(m_path, kMaxFileSize, error);
+    if (!text || text->size() > kMaxFileSize)
         return Settings{};
-    std::ifstream in(m_path, std::ios::binary);
-    if (!in)
-        return Settings{};
-    std::string text(kMaxFileSize + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    const auto size = static_cast<std::size_t>(in.gcount());
-    if (in.bad() || size > kMaxFileSize)
-        return Settings{};
-    text.resize(size);
-    std::istringstream lines(text);
+    std::istringstream lines(*text);
     return Parse(lines);
 }
 
-bool CSettingsFile::Write(const Settings& settings) const {
-    const fs::path target = WriteTarget(m_path);
-    std::error_code error;
-    fs::create_directories(target.parent_path(), error);
-    if (error)
-        return false;
-    const fs::path next = NameBeside(target);
-    if (!WriteNewFile(next, Format(settings), target))
-        return false;
-    fs::rename(next, target, error);
-    if (!error)
-        return true;
-    fs::remove(next, error);
-    return false;
+bool CSettingsFile::Write(const Settings& settings, std::error_code& error) const {
+    fs::create_directories(fs::path(m_path).parent_path(), error);
+    return !error &&
+           RegularFile::Replace(m_path, Format(settings), RegularFile::Links::WithinFolder, error);
 }
 
 Settings CSettingsFile::Parse(std::istream& in) {

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <iosfwd>
 #include <string>
+#include <system_error>
 
 class CSettingsFile {
 public:
@@ -26,9 +27,12 @@ public:
     // regular file or is larger than any settings file.
     Settings Read() const;
     // Replaces the file with the six lines, making its folder when needed. The lines go to a
-    // new file beside it first, which is renamed over it only once it is complete; false when
-    // any step fails, and then the old file is as it was and the new one is gone.
-    bool Write(const Settings& settings) const;
+    // new file beside it first, which is renamed over it only once it is on the disk; false,
+    // with why in error, when any step fails, and then the old file is as it was and the new
+    // one is gone. A link in the file's place is written through only to a file in the same
+    // folder, since a folder from an archive may hold a link to any file of the person's;
+    // nothing but a regular file is ever replaced.
+    bool Write(const Settings& settings, std::error_code& error) const;
 
     // The reader and the writer on text, as they treat the file's bytes.
     static Settings Parse(std::istream& in);

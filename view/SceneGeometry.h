@@ -28,6 +28,19 @@ constexpr ScenePoint TraySlotOrigin(int k) {
     return {kTrayLeft[k % kTraySlotColumns], kTrayTop + kTrayPitch * (k / kTraySlotColumns)};
 }
 
+// The panel above the board: the round's emblem between the two sides' labels, each with its
+// score below it, centred on the side's x.
+inline constexpr ScenePoint kEmblemAt{186, 13};
+inline constexpr int kSideCentreX[2] = {140, 270};
+inline constexpr int kSideLabelTop = 10;
+inline constexpr int kScoreTop = 30;
+inline constexpr int kScoreHeight = 30;
+
+// The scene's messages (the round's end, the computer's thinking) are centred on this point's x,
+// their tops on its y.
+inline constexpr ScenePoint kMessageAt{164, 164};
+inline constexpr int kMessageHeight = 25;
+
 // One pixel from at towards target along each axis that still differs: a slide between two
 // points runs diagonally until one coordinate is reached, then straight on.
 constexpr ScenePoint StepTowards(ScenePoint at, ScenePoint target) {

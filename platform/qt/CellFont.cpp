@@ -8,7 +8,7 @@ QFont FontForCellHeight(int cellHeight, int weight, bool italic) {
     font.setWeight(static_cast<QFont::Weight>(weight));
     font.setItalic(italic);
     font.setUnderline(false);
-    // The scene's widest texts ("click to go the next round.", "player1" in its 50-pixel box)
+    // The scene's widest texts ("click to go to the next round.", "player1" in its 50-pixel box)
     // fit only in the semi-condensed cut.
     font.setStretch(QFont::SemiCondensed);
     // Without anti-aliasing every glyph pixel is in the text colour, as on the classic screen.

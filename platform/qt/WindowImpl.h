@@ -1,6 +1,7 @@
 // The Qt side of the view's window: a widget that shows a retained image of the client area.
 #pragma once
 
+#include "SceneAccessibility.h"
 #include "Window.h"
 
 #include <QImage>
@@ -24,6 +25,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     Window::Impl& m_owner;
@@ -52,6 +54,7 @@ struct Window::Impl {
     double ratio = 1;
     double scale = 1;
     QPointer<ViewWidget> widget;
+    SceneAccessibility accessibility;
     WindowClient* client = nullptr;
     std::function<void()> afterDraw;
     // Called once the widget has its new size, so the main window can fit around it.

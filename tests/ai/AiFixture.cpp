@@ -69,6 +69,15 @@ void StartSeededMatch(CGame& game, std::mt19937& random, int level, int rounds) 
     game.StartRound();
 }
 
+bool StartNextSeededRound(CGame& game, std::mt19937& random) {
+    if (game.IsMatchOver())
+        return false;
+    game.GiveSeeds(RandomSeeds(random));
+    game.NextRound();
+    game.StartRound();
+    return true;
+}
+
 int LargestFittingNumber(const CGame& game) {
     for (int i = TrayCount() - 2; i >= 0; --i)
         for (int col = 0; col < kBoardSize; ++col)

@@ -48,6 +48,9 @@ using LevelChoices = std::array<Move, kMaxLevel>;
 std::array<int, kSeedCount> RandomSeeds(std::mt19937& random);
 // Starts a match and its first round, dealing seeds from the generator.
 void StartSeededMatch(CGame& game, std::mt19937& random, int level, int rounds);
+// Deals the match's next round from the generator's seeds; false, with nothing dealt, once the
+// board is full in the match's last round.
+bool StartNextSeededRound(CGame& game, std::mt19937& random);
 // The largest tray number that lies strictly inside the bounds of some empty square; 0 if none.
 int LargestFittingNumber(const CGame& game);
 // A random move that the rules accept, placed through the game.

@@ -18,7 +18,7 @@ TEST(Soak, ComputerAlwaysPlacesTheLargestFittingNumberOnASquareThatAcceptsIt) {
     int moves = 0;
     for (int match = 0; match < matches; ++match) {
         StartSeededMatch(game, random, levels(random), roundCounts(random));
-        for (;;) {
+        do {
             while (!game.IsBoardFull()) {
                 const int level = levels(random);
                 const int expected = LargestFittingNumber(game);
@@ -29,12 +29,7 @@ TEST(Soak, ComputerAlwaysPlacesTheLargestFittingNumberOnASquareThatAcceptsIt) {
                 ASSERT_TRUE(game.PlaceOn({col, row, number}));
                 ++moves;
             }
-            if (game.IsMatchOver())
-                break;
-            game.GiveSeeds(RandomSeeds(random));
-            game.NextRound();
-            game.StartRound();
-        }
+        } while (StartNextSeededRound(game, random));
     }
     RecordProperty("moves", moves);
 }

@@ -1,9 +1,9 @@
 // The end-to-end tests' companion: plans a match a person plays with the pointer, with the scene
 // the view composes at each step, and watches the real window's scene while it animates.
 //
-//   kazuro_e2e_plan plan two-persons|computer|qualifying|zoomed OUTDIR [SCALE]
+//   kazuro_e2e_plan plan two-persons|computer|qualifying|zoomed|heard OUTDIR [SCALE]
 //       writes OUTDIR/steps.txt and the expected scenes OUTDIR/scene-<n>.png, composed with
-//       SCALE device pixels to each scene pixel (1 unless given)
+//       SCALE device pixels to each scene pixel (1 unless given), and OUTDIR/cues.txt
 //   kazuro_e2e_plan compare SHOT.png X Y SCENE.png
 //       exit 0 when the 328 x 346 pixels of SHOT at (X, Y) are exactly SCENE's
 //   kazuro_e2e_plan watch X Y SECONDS SCENE.png
@@ -13,11 +13,14 @@
 // steps.txt holds "seed N" (the program's --seed), then one step a line: "drag SX SY TX TY"
 // (press at S, move, release at T, in scene pixels), "click X Y", "expect FILE" (wait until
 // the window shows that scene) and "result" (the result box opens; its text is result.txt).
+// cues.txt holds the sound cues of a match against the computer in the order they start, one a
+// line: the wave's id and "whole", or "cut" when the next cue starts at once by design.
 #include "CGame.h"
 #include "CPictureSet.h"
 #include "CScenePainter.h"
 #include "CTray.h"
 #include "DrawPrimitives.h"
+#include "ResourceIds.h"
 #include "ResultGrade.h"
 #include "SceneColours.h"
 #include "SceneGeometry.h"
@@ -50,7 +53,7 @@ class Planner {
 public:
     Planner(const CPictureSet& pictures, const std::string& folder, bool resultBox, int scale)
         : m_pictures(pictures), m_folder(folder), m_steps(folder + "/steps.txt"),
-          m_resultBox(resultBox), m_scale(scale) {}
+          m_cues(folder + "/cues.txt"), m_resultBox(resultBox), m_scale(scale) {}
 
     // The match qualifies for the result box: level 4, four rounds, undo and navigation off.
     bool ResultBoxOpens() const { return m_resultBox; }
@@ -80,6 +83,17 @@ public:
         m_steps << "expect " << name << '\n';
     }
 
+    // A placement sounds its cue; the finish cue follows at once when it fills the board.
+    void Placed(const CGame& game) { Cue(kPlaceWave, game.IsBoardFull()); }
+
+    // The finish cue, and after the last round the result cue, which starts when the finish
+    // animation has run, before the finish cue has ended.
+    void RoundEnded(const CGame& game) {
+        Cue(kFinishWave, game.IsMatchOver());
+        if (game.IsMatchOver())
+            Cue(kResultWave, false);
+    }
+
     void Result(const CGame& game) {
         int person = 0;
         int computer = 0;
@@ -89,9 +103,14 @@ public:
     }
 
 private:
+    void Cue(int waveId, bool cutByNext) {
+        m_cues << waveId << (cutByNext ? " cut\n" : " whole\n");
+    }
+
     const CPictureSet& m_pictures;
     std::string m_folder;
     std::ofstream m_steps;
+    std::ofstream m_cues;
     bool m_resultBox;
     int m_scale;
     int m_scenes = 0;
@@ -141,6 +160,8 @@ bool PlayAgainstTheComputer(CGame& game, Planner* plan, std::mt19937& random, bo
         while (!game.IsBoardFull()) {
             if (game.IsComputerTurn()) {
                 game.PlaceOn(game.ChooseMove(game.Level()));
+                if (plan)
+                    plan->Placed(game);
                 if (plan && !game.IsBoardFull())
                     plan->Expect(game);
                 continue;
@@ -149,7 +170,11 @@ bool PlayAgainstTheComputer(CGame& game, Planner* plan, std::mt19937& random, bo
             if (plan)
                 plan->Drag(move);
             game.PlaceOn(move);
+            if (plan)
+                plan->Placed(game);
         }
+        if (plan)
+            plan->RoundEnded(game);
         // The result box opens over the last round's end; the scene shows once it is closed.
         if (plan && game.IsMatchOver() && plan->ResultBoxOpens())
             plan->Result(game);
@@ -167,16 +192,16 @@ bool PlayAgainstTheComputer(CGame& game, Planner* plan, std::mt19937& random, bo
 
 // Searches the deals from seed 1 on for one in which the match goes as the judge wants, and
 // plans it.
-void PlanAgainstTheComputer(Planner& plan, int rounds, bool strong, const Judge& judge) {
+void PlanAgainstTheComputer(Planner& plan, int level, int rounds, bool strong, const Judge& judge) {
     for (unsigned seed = 1; seed < 10000; ++seed) {
         CGame game;
         std::mt19937 random(seed);
-        StartMatch(game, kMaxLevel, rounds, seed);
+        StartMatch(game, level, rounds, seed);
         if (!PlayAgainstTheComputer(game, nullptr, random, strong, judge))
             continue;
         plan.Seed(seed);
         random.seed(seed);
-        StartMatch(game, kMaxLevel, rounds, seed);
+        StartMatch(game, level, rounds, seed);
         PlayAgainstTheComputer(game, &plan, random, strong, judge);
         return;
     }
@@ -199,17 +224,22 @@ int Plan(const std::string& scenario, const std::string& folder, int scale) {
     } else if (scenario == "computer") {
         // The first of two rounds, so that it ends on the next-round message, with the board
         // filled by the computer's number: the newest move of the history is side 1's.
-        PlanAgainstTheComputer(plan, 2, false, [](const CGame& game) {
+        PlanAgainstTheComputer(plan, kMaxLevel, 2, false, [](const CGame& game) {
             return game.History()->player == 1 ? Verdict::Wanted : Verdict::Unwanted;
         });
     } else if (scenario == "qualifying") {
-        PlanAgainstTheComputer(plan, kMaxRounds, true, [](const CGame& game) {
+        PlanAgainstTheComputer(plan, kMaxLevel, kMaxRounds, true, [](const CGame& game) {
             int person = 0;
             int computer = 0;
             if (!game.IsMatchOver())
                 return Verdict::PlayOn;
             return game.PlayerLeads(person, computer) && person > computer ? Verdict::Wanted
                                                                            : Verdict::Unwanted;
+        });
+    } else if (scenario == "heard") {
+        // A whole match of two rounds against level 1, whose replies slide from near and far.
+        PlanAgainstTheComputer(plan, 1, 2, false, [](const CGame& game) {
+            return game.IsMatchOver() ? Verdict::Wanted : Verdict::PlayOn;
         });
     } else {
         std::fprintf(stderr, "unknown scenario %s\n", scenario.c_str());

@@ -35,15 +35,32 @@ shot() {
     return 0
 }
 
-# The main window is $1 pixels wide once it has settled; fails after a while.
-expect_width() {
+# Whether the check $1, a test of the main window's X, Y, WIDTH and HEIGHT, holds once the
+# window has settled; gives up after five seconds.
+settles() {
     local n
     for n in $(seq 50); do
         main_window_geometry
-        [ "$WIDTH" -eq "$1" ] && return 0
+        eval "$1" && return 0
         sleep 0.1
     done
-    fail "the window is ${WIDTH}x$HEIGHT, not $1 pixels wide"
+    return 1
+}
+
+# The main window is $1 pixels wide once it has settled.
+expect_width() {
+    settles "[ \"\$WIDTH\" -eq $1 ]" || fail "the window is ${WIDTH}x$HEIGHT, not $1 pixels wide"
+}
+
+# kazuro-desktop.conf of the game folder comes to hold line $1: the program writes it once the
+# window has settled around the toolbar's new place, and a loaded machine may take a while.
+expect_kept() {
+    local conf="$SCRATCH/game/kazuro-desktop.conf" n
+    for n in $(seq 50); do
+        grep -qx "$1" "$conf" 2>/dev/null && return 0
+        sleep 0.1
+    done
+    fail "$2: $(cat "$conf")"
 }
 
 # The whole main window lies on the screen of $1 x $2 pixels.
@@ -81,7 +98,7 @@ window_state() {
 expect_box_not_minimised() {
     [ "$E2E_DESKTOP" = openbox ] || return 0
     local box n
-    box=$(xdotool search --onlyvisible --name "^$1\$" | grep -vx "$WID" | head -1)
+    box=$(search_windows --onlyvisible --name "^$1\$" | grep -vx "$WID" | head -1)
     [ -n "$box" ] || fail "no box \"$1\" is shown"
     xdotool windowminimize "$box"
     for n in $(seq 30); do
@@ -111,7 +128,7 @@ other_window_corner_now() {
     if [ "$E2E_DESKTOP" = sway ]; then
         [ "$(program_windows all | wc -l)" -gt 1 ]
     else
-        xdotool search --onlyvisible --pid "$APP" 2>/dev/null | grep -qvx "$WID"
+        search_windows --onlyvisible --pid "$APP" | grep -qvx "$WID"
     fi
 }
 
@@ -208,29 +225,26 @@ if [ "$E2E_DESKTOP" = sway ]; then
 else
     pointer_drag "$handle_x" "$handle_y" $((X + 3)) $((Y + HEIGHT - 200)) 20
     sleep 0.8
-    main_window_geometry
-    [ "$WIDTH" -gt 328 ] || fail "the toolbar dragged to the left side did not dock there"
+    settles '[ "$WIDTH" -gt 328 ]' || fail "the toolbar dragged to the left side did not dock there"
     [ "$HEIGHT" -lt "$docked_height" ] || fail "the window kept the top toolbar's height"
+    expect_kept side=2 "the left side was not kept"
     shot docked-left
     scene_crop scene-left docked-left
     expect_same_scene scene-docked scene-left
-    grep -qx 'side=2' "$SCRATCH/game/kazuro-desktop.conf" ||
-        fail "the left side was not kept: $(cat "$SCRATCH/game/kazuro-desktop.conf")"
 
     echo "--- floated away from the window and docked again"
     pointer_drag $((X + (WIDTH - 328) / 2)) $((Y + HEIGHT - 346 + 4)) $((X + WIDTH + 300)) \
         $((Y + 100)) 20
     sleep 0.8
     expect_width 328
-    grep -qx 'side=4' "$SCRATCH/game/kazuro-desktop.conf" ||
-        fail "the floating toolbar was not kept: $(cat "$SCRATCH/game/kazuro-desktop.conf")"
+    expect_kept side=4 "the floating toolbar was not kept"
     shot floated
     eval "$(sed -n 's/^\([xy]\)=/toolbar_\1=/p' "$SCRATCH/game/kazuro-desktop.conf")"
     pointer_drag $((toolbar_x + 4)) $((toolbar_y + 10)) $((X + 100)) $((Y + 30)) 20
     sleep 0.8
-    main_window_geometry
-    [ "$WIDTH" -eq "$docked_width" ] && [ "$HEIGHT" -eq "$docked_height" ] ||
+    settles '[ "$WIDTH" -eq "$docked_width" ] && [ "$HEIGHT" -eq "$docked_height" ]' ||
         fail "the toolbar dragged back did not dock at the top: the window is ${WIDTH}x$HEIGHT"
+    expect_kept side=0 "the toolbar docked again at the top was not kept"
     shot docked-again
     scene_crop scene-again docked-again
     expect_same_scene scene-docked scene-again
@@ -238,22 +252,17 @@ else
     echo "--- docked on the right, then on the left, kept for the next run"
     pointer_drag "$handle_x" "$handle_y" $((X + WIDTH - 3)) $((Y + HEIGHT - 200)) 20
     sleep 0.8
-    main_window_geometry
-    [ "$WIDTH" -gt 328 ] || fail "the toolbar dragged to the right side did not dock there"
-    grep -qx 'side=3' "$SCRATCH/game/kazuro-desktop.conf" ||
-        fail "the right side was not kept: $(cat "$SCRATCH/game/kazuro-desktop.conf")"
+    settles '[ "$WIDTH" -gt 328 ]' || fail "the toolbar dragged to the right side did not dock there"
+    expect_kept side=3 "the right side was not kept"
     shot docked-right
     pointer_drag $((X + 328 + (WIDTH - 328) / 2)) $((Y + HEIGHT - 346 + 4)) $((X + 3)) \
         $((Y + HEIGHT - 200)) 20
     sleep 0.8
-    main_window_geometry
-    grep -qx 'side=2' "$SCRATCH/game/kazuro-desktop.conf" ||
-        fail "the toolbar did not go from the right side to the left"
+    expect_kept side=2 "the toolbar did not go from the right side to the left"
     quit_program
     start_program "$SCRATCH/game"
     sleep 0.5
-    main_window_geometry
-    [ "$WIDTH" -gt 328 ] || fail "the toolbar did not come back on the left side"
+    settles '[ "$WIDTH" -gt 328 ]' || fail "the toolbar did not come back on the left side"
     shot kept-left
 fi
 quit_program

@@ -19,7 +19,7 @@ xdotool key Escape
 menu_keys alt+g n
 caption=
 for _ in $(seq 50); do
-    box=$(xdotool search --onlyvisible --pid "$APP" 2>/dev/null | grep -vx "$WID" | head -1)
+    box=$(search_windows --onlyvisible --pid "$APP" | grep -vx "$WID" | head -1)
     [ -n "$box" ] && caption=$(xdotool getwindowname "$box") && break
     sleep 0.1
 done

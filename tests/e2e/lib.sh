@@ -39,11 +39,15 @@ fail() {
 }
 
 # An X server on a display number that the server itself finds free, so that scripts running
-# side by side never share one; its screen is 800x600 unless a size is given.
+# side by side never share one; its screen is 800x600 unless a size is given. An X server
+# resets itself when its last client leaves, and drops whoever connects meanwhile (the program
+# started after the one that ended, the window manager after the first look at the screen):
+# this one never resets.
 start_xvfb() {
     local numberfile="$SCRATCH/display"
     rm -f "$numberfile"
-    Xvfb -displayfd 3 -screen 0 "${1:-800x600}x24" -nolisten tcp 3>"$numberfile" >"$SCRATCH/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${1:-800x600}x24" -nolisten tcp -noreset 3>"$numberfile" \
+        >"$SCRATCH/xvfb.log" 2>&1 &
     PIDS+=($!)
     for _ in $(seq 100); do
         if [ -s "$numberfile" ]; then
@@ -105,6 +109,19 @@ pointer_drag() {
     pointer_up
 }
 
+# The windows that `xdotool search` finds for the arguments, one id a line; fails when it finds
+# none. xdotool walks the whole window tree and dies of an X error when a window in it is
+# destroyed meanwhile (a frame the window manager drops after a program has ended, a window Qt
+# makes and drops while a program starts): such a walk is made again, twenty times at most.
+search_windows() {
+    local found _
+    for _ in $(seq 20); do
+        found=$(xdotool search "$@" 2>"$SCRATCH/search-errors") && break
+        grep -q '^X Error' "$SCRATCH/search-errors" || break
+    done
+    [ -n "$found" ] && echo "$found"
+}
+
 # Sets X, Y, WIDTH and HEIGHT to the client area of window $1 on the screen. xwininfo tells the
 # place a window manager's frame moved it to, where xdotool counts the frame twice.
 client_geometry() {
@@ -120,23 +137,44 @@ client_geometry() {
 main_window_geometry() {
     client_geometry "$WID"
 }
+# Waits for a window of the program besides its main window, a box it opened, and prints its
+# id; prints nothing when none comes within ten seconds.
+other_window() {
+    local window
+    for _ in $(seq 100); do
+        window=$(search_windows --onlyvisible --pid "$APP" | grep -vx "$WID" | head -1)
+        [ -n "$window" ] && break
+        sleep 0.1
+    done
+    echo "$window"
+}
 # Waits for a window of the program other than the main window and sets BOX_X and BOX_Y to its
 # client area's corner.
 other_window_corner() {
-    local box n
-    for n in $(seq 100); do
-        box=$(xdotool search --onlyvisible --pid "$APP" 2>/dev/null | grep -vx "$WID" | head -1)
-        [ -n "$box" ] && break
-        sleep 0.1
-    done
+    local box
+    box=$(other_window)
     [ -n "$box" ] || return 1
     local X Y WIDTH HEIGHT
     client_geometry "$box"
     BOX_X=$X BOX_Y=$Y
 }
+
+# Waits up to $1 seconds for a window that search_windows finds for the other arguments, and
+# prints the first.
+wait_window() {
+    local deadline=$((SECONDS + $1)) window
+    shift
+    while [ "$SECONDS" -le "$deadline" ]; do
+        window=$(search_windows "$@" | head -1)
+        [ -n "$window" ] && echo "$window" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# Waits for the program's main window, captioned "Kazuro", and sets WID.
 find_main_window() {
-    WID=$(timeout 20 xdotool search --sync --onlyvisible --name '^Kazuro$' 2>/dev/null | head -1)
-    [ -n "$WID" ]
+    WID=$(wait_window 20 --onlyvisible --name '^Kazuro$')
 }
 
 # A sound server of our own with one null sink, reached through a socket in the scratch folder.

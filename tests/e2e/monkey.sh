@@ -147,20 +147,20 @@ check_answers() {
     local before after n
     xdotool key Escape Escape Escape
     sleep 0.3
-    before=$(xdotool search --onlyvisible --pid "$PID" 2>/dev/null | wc -l)
+    before=$(search_windows --onlyvisible --pid "$PID" | wc -l)
     xdotool windowfocus "$WID" 2>/dev/null
     xdotool key alt+h
     sleep 0.2
     xdotool key a
     for n in $(seq 300); do
-        after=$(xdotool search --onlyvisible --pid "$PID" 2>/dev/null | wc -l)
+        after=$(search_windows --onlyvisible --pid "$PID" | wc -l)
         [ "$after" -gt "$before" ] && break
         check_alive
         sleep 0.1
     done
     [ "$after" -gt "$before" ] || monkey_fail "the window stopped answering (no About box)"
     local box
-    box=$(xdotool search --onlyvisible --pid "$PID" 2>/dev/null | grep -vx "$WID" | tail -1)
+    box=$(search_windows --onlyvisible --pid "$PID" | grep -vx "$WID" | tail -1)
     eval "$(xdotool getwindowgeometry --shell "$box")"
     xdotool mousemove $((X + 20)) $((Y + 20)) click 1
     sleep 0.3

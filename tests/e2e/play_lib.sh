@@ -2,9 +2,10 @@
 # lib.sh): a settings file, keys at a steady pace, screenshots that have settled, file boxes
 # answered from the keyboard, and a saved match read back through kazuro-engine.
 
-# A private X server, no sound, and a home of the test's own whose state folder is the default.
+# A private X server (of the screen size given, else 800x600), no sound, and a home of the
+# test's own whose state folder is the default.
 start_session() {
-    start_xvfb
+    start_xvfb "$@"
     no_pulse
     export HOME="$SCRATCH/home"
     unset XDG_STATE_HOME
@@ -58,7 +59,7 @@ pixels_of_colour() {
 
 # Waits for the box of this caption that the keys just opened and gives it the keyboard.
 focus_box() {
-    BOX=$(timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -1)
+    BOX=$(wait_window 10 --onlyvisible --name "^$1\$")
     [ -n "$BOX" ] || fail "the box \"$1\" did not open"
     xdotool windowfocus --sync "$BOX" 2>/dev/null || xdotool windowfocus "$BOX"
     sleep 0.3
@@ -68,7 +69,7 @@ focus_box() {
 box_closed() {
     local n
     for n in $(seq 50); do
-        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+        search_windows --onlyvisible --name "^$1\$" >/dev/null || return 0
         sleep 0.1
     done
     fail "the box \"$1\" stayed open"

@@ -32,7 +32,8 @@ read -r _ functions decorations _ <<<"$(motif_hints "$WID")"
 ((functions & 0x10 || decorations & 0x40)) && fail "the fixed-size window offers a maximise button"
 ((functions & 0x08)) || fail "the window offers no minimise button"
 menu_keys alt+g n
-box=$(xdotool search --sync --onlyvisible --name '^New Game$' | head -1)
+box=$(wait_window 10 --onlyvisible --name '^New Game$')
+[ -n "$box" ] || fail "the New Game box did not open"
 read -r _ functions decorations _ <<<"$(motif_hints "$box")"
 ((functions & 0x18 || decorations & 0x60)) && fail "the New Game box offers minimise or maximise"
 xdotool key Escape

@@ -32,7 +32,7 @@ Move ChoiceOnTheDeal(int level) {
 }
 
 TEST(ComputerCommands, ThinkAnswersTheChoiceAtTheMatchsOrTheGivenLevelAndPlacesNothing) {
-    for (int level = kMinLevel; level <= kMaxLevel; ++level) {
+    for (int level = kMinLevel; level <= kMasterLevel; ++level) {
         CEngine engine;
         ASSERT_EQ(Ask(engine, "new_match 2 1" + kDeal), "=");
         const std::string before = Ask(engine, "show");
@@ -44,20 +44,22 @@ TEST(ComputerCommands, ThinkAnswersTheChoiceAtTheMatchsOrTheGivenLevelAndPlacesN
 }
 
 TEST(ComputerCommands, GenmoveAnswersTheChoiceAndPlacesItForTheSideToMove) {
-    CEngine engine;
-    ASSERT_EQ(Ask(engine, "new_match 3 1" + kDeal), "=");
-    const Move choice = ChoiceOnTheDeal(3);
-    EXPECT_EQ(Ask(engine, "genmove"), Answer(choice));
-    EXPECT_EQ(engine.Game().Cell(choice.col, choice.row)->m_number, choice.number);
-    EXPECT_FALSE(TrayHolds(choice.number));
-    EXPECT_EQ(engine.Game().Player(), 1);
-    EXPECT_EQ(engine.Game().Scores()->m_running[0], choice.number);
+    for (int level : {3, kMasterLevel}) {
+        CEngine engine;
+        ASSERT_EQ(Ask(engine, "new_match " + std::to_string(level) + " 1" + kDeal), "=");
+        const Move choice = ChoiceOnTheDeal(level);
+        EXPECT_EQ(Ask(engine, "genmove"), Answer(choice));
+        EXPECT_EQ(engine.Game().Cell(choice.col, choice.row)->m_number, choice.number);
+        EXPECT_FALSE(TrayHolds(choice.number));
+        EXPECT_EQ(engine.Game().Player(), 1);
+        EXPECT_EQ(engine.Game().Scores()->m_running[0], choice.number);
+    }
 }
 
 TEST(ComputerCommands, TwoPersonMatchNeedsAGivenLevelAndKeepsItsOwn) {
     CEngine engine;
     ASSERT_EQ(Ask(engine, "new_match 0 1" + kDeal), "=");
-    EXPECT_EQ(Ask(engine, "think"), "? think: the match is between two persons; give LEVEL 1 to 4");
+    EXPECT_EQ(Ask(engine, "think"), "? think: the match is between two persons; give LEVEL 1 to 5");
     EXPECT_EQ(Ask(engine, "genmove 3").substr(0, 2), "= ");
     EXPECT_EQ(engine.Game().Level(), 0);
     EXPECT_EQ(engine.Game().Player(), 1);
@@ -87,9 +89,9 @@ TEST_P(ComputerRefusals, WrongLevelsAreRefusedAndChangeNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, ComputerRefusals,
-    testing::Values(RefusalCase{"LevelZero", "0", "LEVEL must be 1 to 4, got 0"},
-                    RefusalCase{"LevelFive", "5", "LEVEL must be 1 to 4, got 5"},
-                    RefusalCase{"NegativeLevel", "-1", "LEVEL must be 1 to 4, got -1"},
+    testing::Values(RefusalCase{"LevelZero", "0", "LEVEL must be 1 to 5, got 0"},
+                    RefusalCase{"LevelSix", "6", "LEVEL must be 1 to 5, got 6"},
+                    RefusalCase{"NegativeLevel", "-1", "LEVEL must be 1 to 5, got -1"},
                     RefusalCase{"Fraction", "1.0", "LEVEL is not a number: 1.0"},
                     RefusalCase{"TooLarge", "99999999999", "LEVEL is not a number: 99999999999"},
                     RefusalCase{"TwoArguments", "1 2",

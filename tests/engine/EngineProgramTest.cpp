@@ -1,11 +1,13 @@
 // The kazuro-engine program itself: its options, its exit codes, and standard input and output
 // that fail the way real files, devices, pipes and terminals fail.
 #include "CaseName.h"
+#include "PrivateFileSystem.h"
 
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,11 +15,34 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace {
+
+namespace fs = std::filesystem;
+
+// A folder of the test's own, removed with all it holds at the end.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::string name = (fs::temp_directory_path() / "kazuro-engine-XXXXXX").string();
+        if (mkdtemp(name.data()))
+            m_path = name;
+    }
+    ~ScratchFolder() {
+        std::error_code error;
+        fs::remove_all(m_path, error);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    const std::string& Path() const { return m_path; }
+
+private:
+    std::string m_path;
+};
 
 struct Finished {
     int status;
@@ -90,7 +115,7 @@ void ReplaceStandard(int target, int fd) {
 }
 
 // A terminal whose other side has typed one line and hung up: reading goes on to EIO.
-void TerminalThatHungUp() {
+void TerminalThatHungUp(const std::string&) {
     const int master = posix_openpt(O_RDWR | O_NOCTTY);
     grantpt(master);
     unlockpt(master);
@@ -101,7 +126,7 @@ void TerminalThatHungUp() {
 }
 
 // A pipe whose reading end is already closed.
-void PipeWithoutReader() {
+void PipeWithoutReader(const std::string&) {
     int ends[2];
     if (pipe(ends) != 0)
         _exit(126);
@@ -109,9 +134,23 @@ void PipeWithoutReader() {
     ReplaceStandard(STDOUT_FILENO, ends[1]);
 }
 
+// How a child that finds no private file system for the full disk ends.
+constexpr int kNoPrivateFileSystem = 125;
+
+// A file on a disk that is already full: a small file system of the child's own, filled up,
+// in the scratch folder.
+void FileOnAFullDisk(const std::string& scratch) {
+    const std::string disk = scratch + "/disk";
+    if (mkdir(disk.c_str(), 0700) != 0 || !MountPrivateFileSystem(disk))
+        _exit(kNoPrivateFileSystem);
+    FillUp(disk);
+    ReplaceStandard(STDOUT_FILENO, open((disk + "/out").c_str(), O_WRONLY | O_CREAT, 0600));
+}
+
 struct StreamFault {
     const char* name;
-    std::function<void()> arrange;
+    // Run in the child with the test's scratch folder.
+    std::function<void(const std::string& scratch)> arrange;
     int error;
     // What the engine answered before it stopped.
     std::string answered;
@@ -124,16 +163,18 @@ void PrintTo(const StreamFault& fault, std::ostream* out) {
 const std::string kShowBeforeTheFirstMatch = "= round 0 rounds 0 level 0 player 0";
 
 const StreamFault kInputFaults[] = {
-    {"standard input closed", [] { close(STDIN_FILENO); }, EBADF, ""},
+    {"standard input closed", [](const std::string&) { close(STDIN_FILENO); }, EBADF, ""},
     {"standard input a folder",
-     [] { ReplaceStandard(STDIN_FILENO, open("/", O_RDONLY | O_DIRECTORY)); }, EISDIR, ""},
+     [](const std::string& scratch) {
+         ReplaceStandard(STDIN_FILENO, open(scratch.c_str(), O_RDONLY | O_DIRECTORY));
+     },
+     EISDIR, ""},
     {"standard input a terminal that hung up", TerminalThatHungUp, EIO, kShowBeforeTheFirstMatch},
 };
 
 const StreamFault kOutputFaults[] = {
-    {"standard output a full device",
-     [] { ReplaceStandard(STDOUT_FILENO, open("/dev/full", O_WRONLY)); }, ENOSPC, ""},
-    {"standard output closed", [] { close(STDOUT_FILENO); }, EBADF, ""},
+    {"standard output a file on a full disk", FileOnAFullDisk, ENOSPC, ""},
+    {"standard output closed", [](const std::string&) { close(STDOUT_FILENO); }, EBADF, ""},
     {"standard output a pipe without reader", PipeWithoutReader, EPIPE, ""},
 };
 
@@ -144,13 +185,19 @@ std::string ManyCommands() {
     return lines;
 }
 
+// The engine run with the fault arranged in the test's scratch folder.
+Finished RunWithFault(const StreamFault& fault, const std::string& input) {
+    const ScratchFolder scratch;
+    return RunEngine({}, input, [&] { fault.arrange(scratch.Path()); });
+}
+
 class EngineInputFault : public ::testing::TestWithParam<StreamFault> {};
 class EngineOutputFault : public ::testing::TestWithParam<StreamFault> {};
 
 } // namespace
 
 TEST_P(EngineInputFault, EndsTheRunAsTheEndOfInputDoesButSaysWhyAndExitsWithThree) {
-    const Finished run = RunEngine({}, "show\n", GetParam().arrange);
+    const Finished run = RunWithFault(GetParam(), "show\n");
     EXPECT_EQ(run.status, 3);
     EXPECT_EQ(run.err, std::string("kazuro-engine: cannot read standard input: ") +
                            std::strerror(GetParam().error) + "\n");
@@ -161,7 +208,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, EngineInputFault, ::testing::ValuesIn(kInputFaul
                          CaseName<StreamFault>);
 
 TEST_P(EngineOutputFault, EndsTheRunAtTheFirstResponseThatCannotBeWrittenAndExitsWithFour) {
-    const Finished run = RunEngine({}, ManyCommands(), GetParam().arrange);
+    const Finished run = RunWithFault(GetParam(), ManyCommands());
+    if (run.status == kNoPrivateFileSystem)
+        GTEST_SKIP() << "this system grants no private mounts";
     EXPECT_EQ(run.status, 4);
     EXPECT_EQ(run.err, std::string("kazuro-engine: cannot write standard output: ") +
                            std::strerror(GetParam().error) + "\n");
@@ -207,8 +256,10 @@ TEST(EngineProgram, AnUnknownOptionOrAnArgumentIsAnErrorWithExitCodeTwoAndReadsN
 }
 
 TEST(EngineProgram, AnOptionsAnswerThatCannotBeWrittenExitsWithFour) {
-    const Finished run = RunEngine(
-        {"--help"}, "", [] { ReplaceStandard(STDOUT_FILENO, open("/dev/full", O_WRONLY)); });
+    const ScratchFolder scratch;
+    const Finished run = RunEngine({"--help"}, "", [&] { FileOnAFullDisk(scratch.Path()); });
+    if (run.status == kNoPrivateFileSystem)
+        GTEST_SKIP() << "this system grants no private mounts";
     EXPECT_EQ(run.status, 4);
     EXPECT_EQ(run.err, std::string("kazuro-engine: cannot write standard output: ") +
                            std::strerror(ENOSPC) + "\n");

@@ -124,7 +124,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, FileByKind,
                          ::testing::Values(MatchKind{"TwoPersonsOneRound", 0, 1},
                                            MatchKind{"TwoPersonsFourRounds", 0, 4},
                                            MatchKind{"LevelOneTwoRounds", 1, 2},
-                                           MatchKind{"LevelFourFourRounds", 4, 4}),
+                                           MatchKind{"LevelFourFourRounds", 4, 4},
+                                           MatchKind{"MasterTwoRounds", kMasterLevel, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
@@ -193,6 +194,17 @@ TEST(MatchFile, AHintIsKeptAndSoIsAComputerThatDidNotPlayItsOwnMoves) {
         << "side 1 played a move the computer would not";
 }
 
+// Master's choice in the match's last round depends on the rounds before, which the reader
+// replays with the rest.
+TEST(MatchFile, MastersOwnMovesAreKnownAsItsOwnInEveryRound) {
+    RandomMatch match(kMasterLevel, 2, 4000u);
+    while (match.Step()) {
+    }
+    ASSERT_EQ(match.Game().Round(), 2);
+    EXPECT_FALSE(Parsed(WriteMatchFile(match.Game(), false)).helped);
+    EXPECT_EQ(PositionAfterFile(match.Game()), Position(match.Game()));
+}
+
 TEST(MatchFile, LaterDealsOfAReadMatchDrawFromTheGivenSeed) {
     CGame game;
     Deal(game, 0, 2);
@@ -239,7 +251,7 @@ TEST(MatchFile, EveryKindOfDamagedFileIsRefusedWithItsLineAndNothingChanges) {
          "new_match: the deal's nine seeds are missing"},
         {"a reset without seeds", head + "reset\n", 3, "reset: the deal's nine seeds are missing"},
         {"a bad level", "# kazuro match 1\nnew_match 7 1 10 3 17 8 25 1 12 20 5\n", 2,
-         "new_match: LEVEL must be 0 to 4, got 7"},
+         "new_match: LEVEL must be 0 to 5, got 7"},
         {"a seed twice", "# kazuro match 1\nnew_match 0 1 10 3 17 8 25 1 12 20 10\n", 2,
          "new_match: seed 10 is given twice"},
         {"a malformed number", head + "place 1 0 9x\n", 3, "place: NUMBER is not a number: 9x"},

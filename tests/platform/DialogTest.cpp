@@ -167,6 +167,24 @@ TEST(MessageBox, ItsTextGrowsWithTheMainWindowsZoom) {
     EXPECT_DOUBLE_EQ(shownPoints(), 3 * natural);
 }
 
+// A message that names a file shows the name as it is: markup in it neither restyles the
+// message nor offers a link that would run a program.
+TEST(MessageBox, ShowsItsTextAsPlainText) {
+    const QString spoof = QStringLiteral("The match in \"<h1>BIG<font color=red>spoof.kazuro<a "
+                                         "href=https:x>x</a>\" cannot be opened");
+    Qt::TextFormat format = Qt::AutoText;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_NE(label, nullptr);
+        format = label->textFormat();
+        box->accept();
+    });
+    MessageBox(spoof.toStdString(), MessageButtons::Ok, MessageIcon::Warning);
+    EXPECT_EQ(format, Qt::PlainText);
+}
+
 TEST(Dialog, RunsInitBeforeShowingAndClosesWithTheButtonsId) {
     TestBox box;
     const int result = RunWith(box, [](QDialog& dialog) {

@@ -88,4 +88,17 @@ TEST_F(PreferencesTest, ALinkedFileStaysLinkedAndItsTargetIsWritten) {
     EXPECT_EQ(Preferences(Path("target.conf")).ReadInt("view/zoom"), 3);
 }
 
+// An unpacked archive may hold a kazuro-desktop.conf that links to any file of the person's:
+// it is read as it is, and never rewritten as a settings file.
+TEST_F(PreferencesTest, ALinkToAFileOutsideItsFolderIsReadButNeverWritten) {
+    QTemporaryDir other;
+    const std::string notes = (fs::path(other.path().toStdString()) / "notes.txt").string();
+    std::ofstream(notes) << "[view]\nzoom=2\nnote=my own\n";
+    fs::create_symlink(notes, Path());
+    EXPECT_EQ(Preferences(Path()).ReadInt("view/zoom"), 2);
+    EXPECT_FALSE(Preferences(Path()).WriteInt("view/zoom", 3));
+    EXPECT_EQ(FileText(notes), "[view]\nzoom=2\nnote=my own\n");
+    EXPECT_TRUE(fs::is_symlink(Path()));
+}
+
 } // namespace

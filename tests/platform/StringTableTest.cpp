@@ -5,6 +5,8 @@
 #include "StringIds.h"
 #include "qt/UiResource.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -22,6 +24,29 @@ TEST(StringTables, EveryTextHasAnEnglishAndAJapaneseForm) {
         EXPECT_TRUE(english.contains(id)) << "string " << id << " is Japanese only";
 }
 
+// The places a text holds for what the program fills in ("%1", "%d"), sorted.
+QStringList Places(const QString& text) {
+    QStringList places;
+    for (const QRegularExpressionMatch& place :
+         QRegularExpression(QStringLiteral("%[1-9d]")).globalMatch(text))
+        places << place.captured();
+    places.sort();
+    return places;
+}
+
+TEST(StringTables, EachJapaneseTextHoldsThePlacesOfItsEnglishText) {
+    const std::map<int, QString> english = StringTable(QStringLiteral("en"));
+    const std::map<int, QString> japanese = StringTable(QStringLiteral("ja"));
+    int filled = 0;
+    for (const auto& [id, text] : english) {
+        if (!japanese.contains(id))
+            continue;
+        EXPECT_EQ(Places(japanese.at(id)), Places(text)) << "string " << id;
+        filled += !Places(text).isEmpty();
+    }
+    EXPECT_GT(filled, 20);
+}
+
 TEST(StringTables, TheScenesTextsKeepTheirEnglishWordsInJapanese) {
     const std::map<int, QString> english = StringTable(QStringLiteral("en"));
     const std::map<int, QString> japanese = StringTable(QStringLiteral("ja"));
@@ -32,11 +57,18 @@ TEST(StringTables, TheScenesTextsKeepTheirEnglishWordsInJapanese) {
     }
 }
 
+TEST(StringTables, TheRoundEndAsksForAClickToGoToTheNextRound) {
+    EXPECT_EQ(StringTable(QStringLiteral("en")).at(IDS_NEXT_ROUND),
+              QStringLiteral("click to go to the next round."));
+}
+
+// The warning's first line stands as it always has; the file's path and the reason follow on
+// a line of their own.
 TEST(StringTables, TheSettingsFileWarningIsEnglishInEnglishAndJapaneseInJapanese) {
     EXPECT_EQ(StringTable(QStringLiteral("en")).at(IDS_SETTINGS_NOT_SAVED),
-              QStringLiteral("Could not save the settings file."));
+              QStringLiteral("Could not save the settings file.\n\"%1\": %2."));
     EXPECT_EQ(StringTable(QStringLiteral("ja")).at(IDS_SETTINGS_NOT_SAVED),
-              QStringLiteral("初期設定ファイルの保存に失敗しました。"));
+              QStringLiteral("初期設定ファイルの保存に失敗しました。\n\"%1\": %2。"));
 }
 
 TEST(StringTables, ALanguageWithoutItsOwnTableReadsTheEnglishOne) {

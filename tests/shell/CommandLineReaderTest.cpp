@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <sstream>
+#include <streambuf>
 
 namespace {
 
@@ -123,17 +126,19 @@ INSTANTIATE_TEST_SUITE_P(
                     FileCase{"a file after the seed", {"--seed", "4", "m.kazuro"}, "m.kazuro"},
                     FileCase{"a file before the seed", {"m.kazuro", "--seed=4"}, "m.kazuro"},
                     FileCase{"a dash alone is a file", {"-"}, "-"},
-                    FileCase{
-                        "a file that starts with dashes after --", {"--", "--help"}, "--help"}),
+                    FileCase{"a file that starts with dashes after --", {"--", "--help"}, "--help"},
+                    FileCase{"a file named -h after --", {"--", "-h"}, "-h"}),
     NameOf<FileCase>);
 
-TEST(CommandLine, HelpNamesEveryOptionAndEndsWell) {
-    const Answered answered = Answer(Read({"--help"}));
-    EXPECT_EQ(answered.code, 0);
-    EXPECT_EQ(answered.err, "");
-    EXPECT_TRUE(answered.out.starts_with("Usage: kazuro [OPTION]... [FILE]\n"));
-    for (const char* option : {"--seed N", "--help", "--version", "--  ", "-platform"})
-        EXPECT_NE(answered.out.find(option), std::string::npos) << option;
+TEST(CommandLine, HelpAskedForLongOrShortNamesEveryOptionAndEndsWell) {
+    for (const char* asked : {"--help", "-h"}) {
+        const Answered answered = Answer(Read({asked}));
+        EXPECT_EQ(answered.code, 0) << asked;
+        EXPECT_EQ(answered.err, "") << asked;
+        EXPECT_TRUE(answered.out.starts_with("Usage: kazuro [OPTION]... [FILE]\n")) << asked;
+        for (const char* option : {"--seed N", "-h, --help", "--version", "--  ", "-platform"})
+            EXPECT_NE(answered.out.find(option), std::string::npos) << asked << ": " << option;
+    }
 }
 
 TEST(CommandLine, VersionTellsTheProgramAndItsVersionAndEndsWell) {
@@ -143,8 +148,44 @@ TEST(CommandLine, VersionTellsTheProgramAndItsVersionAndEndsWell) {
     EXPECT_EQ(answered.err, "");
 }
 
+// Standard output as a full disk or a pipe whose reader has gone makes it: every write fails,
+// with the system's reason in errno.
+class FailingOutput : public std::streambuf {
+public:
+    explicit FailingOutput(int error) : m_error(error) {}
+
+protected:
+    int_type overflow(int_type) override { return Fail(traits_type::eof()); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return Fail(0); }
+    int sync() override { return Fail(-1); }
+
+private:
+    template <typename T> T Fail(T result) {
+        errno = m_error;
+        return result;
+    }
+    int m_error;
+};
+
+TEST(CommandLine, HelpOrTheVersionThatCannotBeWrittenIsAnErrorWithCodeFour) {
+    for (const char* option : {"--help", "--version"}) {
+        for (const int error : {ENOSPC, EPIPE}) {
+            FailingOutput failing(error);
+            std::ostream out(&failing);
+            std::ostringstream err;
+            EXPECT_EQ(CommandLineReader::Answer(Read({option}), out, err),
+                      CommandLineReader::kOutputError)
+                << option;
+            EXPECT_EQ(err.str(), std::string("kazuro: cannot write standard output: ") +
+                                     std::strerror(error) + "\n")
+                << option;
+        }
+    }
+}
+
 TEST(CommandLine, TheFirstOfHelpVersionOrAMistakeDecides) {
     EXPECT_EQ(Read({"--help", "--bogus"}).action, Action::ShowHelp);
+    EXPECT_EQ(Read({"-h", "--bogus"}).action, Action::ShowHelp);
     EXPECT_EQ(Read({"--version", "--help"}).action, Action::ShowVersion);
     EXPECT_EQ(Read({"--bogus", "--help"}).action, Action::Refuse);
     // A seed's value is taken whole, even when it looks like an option.

@@ -51,9 +51,11 @@ TEST_F(Japanese, TheMenuSpeaksJapaneseWithTheSameMnemonics) {
     const QStringList texts = MenuTexts();
     ASSERT_FALSE(texts.isEmpty());
     EXPECT_EQ(texts.first(), QStringLiteral("ゲーム(&G)"));
-    for (const QString& text : texts)
-        if (text != u"-")
+    for (const QString& text : texts) {
+        if (text != u"-") {
             EXPECT_FALSE(IsAscii(text)) << text.toStdString() << " is not Japanese";
+        }
+    }
 }
 
 TEST_F(Japanese, TheNewGameBoxShowsEveryTextWholeAtEveryZoom) {

@@ -43,7 +43,8 @@ protected:
     // The program ended (it writes its own settings) and started again on these settings.
     void RestartOn(const Settings& settings) {
         EndProgram();
-        ASSERT_TRUE(CSettingsFile(folder.path().toStdString()).Write(settings));
+        std::error_code error;
+        ASSERT_TRUE(CSettingsFile(folder.path().toStdString()).Write(settings, error));
         StartProgram();
     }
     void EndProgram() {

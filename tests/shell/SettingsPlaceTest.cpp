@@ -172,7 +172,35 @@ TEST(SettingsFolder, ThatCannotBeMadeGivesTheWarningAndTouchesNothing) {
             shown = box.windowTitle() + u'|' + dynamic_cast<QMessageBox&>(box).text();
             box.accept();
         });
-    EXPECT_EQ(shown, QStringLiteral("Kazuro|Could not save the settings file."));
+    EXPECT_EQ(shown, "Kazuro|Could not save the settings file.\n\"" +
+                         QString::fromStdString(machine.Resolve("config/kazuro/kazuro.ini")) +
+                         "\": Not a directory.");
     EXPECT_EQ(FileText(machine.Resolve("config/kazuro")), "not a folder");
     EXPECT_TRUE(machine.FoldersWithAFile().empty());
+}
+
+// A folder unpacked from an archive may hold a kazuro.ini that links to another of the person's
+// files: the settings are read from it as they stand, and the exit says why they are not saved.
+TEST(SettingsFolder, WhoseFileLinksOutOfItIsReadButNotSavedAndTheExitSaysWhy) {
+    const Machine machine("config");
+    const std::string bashrc = machine.Resolve("home/.bashrc");
+    std::ofstream(bashrc) << "export LEVEL=1\nlevel=3\n";
+    fs::create_symlink("../home/.bashrc", machine.Resolve("current/kazuro.ini"));
+    int level = 0;
+    QString shown;
+    RunModal(
+        [&] {
+            level = machine.RunTheView();
+            return 0;
+        },
+        [&](QDialog& box) {
+            shown = box.windowTitle() + u'|' + dynamic_cast<QMessageBox&>(box).text();
+            box.accept();
+        });
+    EXPECT_EQ(level, 3);
+    EXPECT_EQ(shown, "Kazuro|Could not save the settings file.\n\"" +
+                         QString::fromStdString(machine.Resolve("current/kazuro.ini")) +
+                         "\": it is a link to a file outside its own folder, which is left alone.");
+    EXPECT_EQ(FileText(bashrc), "export LEVEL=1\nlevel=3\n");
+    EXPECT_TRUE(fs::is_symlink(machine.Resolve("current/kazuro.ini")));
 }

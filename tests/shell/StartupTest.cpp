@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -422,6 +423,34 @@ TEST(Startup, AMatchNamedOnTheCommandLineIsOnTheBoardOnceTheWindowShows) {
     EXPECT_EQ(game.Level(), 3);
     EXPECT_EQ(game.Rounds(), 2);
     EXPECT_EQ(game.Cell(1, 0)->m_number, 9);
+}
+
+// A file's name is the system's bytes, as the command line gives them, UTF-8 or not.
+TEST(Startup, AMatchNamedOnTheCommandLineInBytesThatAreNoUtf8IsOnTheBoard) {
+    QTemporaryDir folder;
+    const std::string path = folder.path().toStdString() + "/\xff\xfe m\xe9tch.kazuro";
+    std::ofstream(path) << "# kazuro match 1\nnew_match 3 2 10 3 17 8 25 1 12 20 5\n"
+                           "place 1 0 9\n";
+    {
+        // A refusal would wait in its box, which is noted and closed.
+        QString refused;
+        QTimer boxes;
+        boxes.callOnTimeout([&refused] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                refused = box->text();
+                box->accept();
+            }
+        });
+        boxes.start(10);
+        RecordedRun run({}, 128, {}, StartupOptions{std::nullopt, path});
+        ASSERT_TRUE(run.app->InitInstance());
+        EXPECT_EQ(refused.toStdString(), "");
+        const CGame& game = run.app->MainFrame()->View().Game();
+        EXPECT_TRUE(game.IsMatchRunning());
+        EXPECT_EQ(game.Level(), 3);
+    }
+    // Qt's folder cannot name it to remove it.
+    std::filesystem::remove(path);
 }
 
 TEST(Startup, AMatchOnTheCommandLineThatCannotBeOpenedIsRefusedOverTheWindow) {

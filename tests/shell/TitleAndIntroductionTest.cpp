@@ -230,7 +230,8 @@ TEST(SettingsSave, FileThatCannotBeWrittenGivesTheWarningAndShutdownGoesOn) {
             dynamic_cast<QMessageBox&>(box).button(QMessageBox::Ok)->click();
         });
     EXPECT_EQ(shown.caption, QStringLiteral("Kazuro"));
-    EXPECT_EQ(shown.text, QStringLiteral("Could not save the settings file."));
+    EXPECT_EQ(shown.text, "Could not save the settings file.\n\"" + folder.path() +
+                              "/kazuro.ini\": it is not a regular file.");
     EXPECT_EQ(shown.icon, QMessageBox::Warning);
     EXPECT_EQ(shown.buttons, 1);
     EXPECT_EQ(log.back(), "stop");

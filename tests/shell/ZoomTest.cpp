@@ -26,8 +26,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 namespace {
 
@@ -108,6 +112,27 @@ void ExpectExactlyTheSceneAtZoom(QMainWindow& window, int zoom) {
         EXPECT_EQ(window.height(), window.menuBar()->height() + toolBar->height() + 346 * zoom);
         EXPECT_EQ(window.width(), 328 * zoom);
     }
+}
+
+// How many times another file took the place of the file at path while change ran. The kernel
+// folds an event into the one before it when they are alike, so the moves away from the other
+// names are watched too, to stand between the moves onto the file's name.
+int ReplacementsOfFileDuring(const std::string& path, const std::function<void()>& change) {
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    inotify_add_watch(watch, fs::path(path).parent_path().c_str(), IN_MOVED_FROM | IN_MOVED_TO);
+    change();
+    int replacements = 0;
+    alignas(inotify_event) char events[4096];
+    for (ssize_t size; (size = read(watch, events, sizeof events)) > 0;) {
+        for (const char* at = events; at < events + size;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(at);
+            if ((event->mask & IN_MOVED_TO) && fs::path(path).filename() == event->name)
+                ++replacements;
+            at += sizeof(inotify_event) + event->len;
+        }
+    }
+    close(watch);
+    return replacements;
 }
 
 // A person chose the actual size in an earlier run; the screen is tall enough for every step.
@@ -383,6 +408,20 @@ TEST(ToolBarPlace, ADockedSideIsKeptBesideKazuroIniForTheNextRun) {
                   "anime=10\r\nsound=1\r\nlevel=1\r\nround=4\r\nundo=1\r\nnavi=1\r\n")
             << "kazuro.ini keeps its six lines and nothing of the toolbar";
     }
+}
+
+// Written in parts, the file would hold the new side with an earlier place's corner until the
+// last part, and keep it so when the program is cut short in between.
+TEST(ToolBarPlace, ANewPlaceIsKeptInOneReplacementOfThePreferencesFile) {
+    ZoomRun run("[toolbar]\nside=4\nx=500\ny=40\n");
+    auto* toolBar = run.Window().findChild<QToolBar*>();
+    const int replacements = ReplacementsOfFileDuring(run.PreferencesPath(), [&] {
+        run.Window().addToolBar(Qt::LeftToolBarArea, toolBar);
+        ExpectExactlyTheSceneAtZoom(run.Window(), 1);
+    });
+    EXPECT_EQ(replacements, 1);
+    ASSERT_TRUE(run.Preferences().ToolBarPlacement());
+    EXPECT_EQ(run.Preferences().ToolBarPlacement()->side, ToolBarSide::Left);
 }
 
 TEST(ToolBarPlace, AFloatingToolbarComesBackWhereItWasOnAScreen) {

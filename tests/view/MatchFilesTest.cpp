@@ -1,7 +1,9 @@
-// Matches in files as the view keeps them: Save, Save As and Open, their failures, and the match
-// kept for Continue when the window closes.
+// Matches in files as the view keeps them: Save, Save As and Open, their failures, files that
+// are no regular files, and the match kept for Continue when the window closes.
 #include "CKazuroView.h"
 
+#include "CaseName.h"
+#include "ChildRun.h"
 #include "CommandIds.h"
 #include "FileSizeLimit.h"
 #include "MatchFile.h"
@@ -10,8 +12,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace {
@@ -225,3 +232,79 @@ TEST_F(MatchFilesTest, AMatchThatCannotBeKeptSaysWhy) {
                                         stateFolder + "/match.kazuro\":\n"))
         << warnings[0];
 }
+
+namespace {
+
+// Something in a match file's place that is no regular file: made at path, with any descriptor
+// it needs kept open in held.
+struct NoMatchFile {
+    const char* name;
+    std::function<void(const std::string& path, int& held)> make;
+};
+
+const NoMatchFile kNoMatchFiles[] = {
+    {"a FIFO", [](const std::string& path, int&) { mkfifo(path.c_str(), 0600); }},
+    {"a FIFO that holds a match and whose writer stays",
+     [](const std::string& path, int& held) {
+         const std::string match = "# kazuro match 1\nnew_match 0 1 10 3 17 8 25 1 12 20 5\n";
+         mkfifo(path.c_str(), 0600);
+         held = open(path.c_str(), O_RDWR);
+         ASSERT_EQ(write(held, match.data(), match.size()), static_cast<ssize_t>(match.size()));
+     }},
+    {"a link to a FIFO",
+     [](const std::string& path, int&) {
+         mkfifo((path + ".fifo").c_str(), 0600);
+         std::filesystem::create_symlink(path + ".fifo", path);
+     }},
+};
+
+void PrintTo(const NoMatchFile& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class MatchFileThatIsNoFile : public MatchFilesTest,
+                              public ::testing::WithParamInterface<NoMatchFile> {
+protected:
+    void TearDown() override {
+        if (held >= 0)
+            close(held);
+        MatchFilesTest::TearDown();
+    }
+    // What the view says to the command, given in a child process so that a window that
+    // waits for ever fails the test instead of holding it.
+    std::string Refusal(int command) {
+        return Describe(RunInChild(
+            [this, command] {
+                commands.Execute(command);
+                return (warnings.empty() ? std::string("nothing said") : warnings.front()) +
+                       (view->Game().IsMatchRunning() ? "; a match on the board" : "");
+            },
+            std::chrono::seconds(10)));
+    }
+
+    int held = -1;
+};
+
+} // namespace
+
+// Opening would wait for a writer and then for the end of what it writes, with the window
+// frozen all the while.
+TEST_P(MatchFileThatIsNoFile, IsRefusedAtOnceByOpenAndByContinue) {
+    const std::string path = folder.filePath("fifo.kazuro").toStdString();
+    GetParam().make(path, held);
+    openAnswer = path;
+    EXPECT_EQ(Refusal(ID_FILE_OPEN), "reported: The match in \"" + path +
+                                         "\" cannot be opened:\nit is not a regular file.\nThe "
+                                         "match on the board is as it was.");
+
+    std::filesystem::create_directories(stateFolder);
+    std::filesystem::rename(path, document->KeptMatchPath());
+    Restart();
+    ASSERT_TRUE(commands.State(ID_GAME_CONTINUE).IsEnabled());
+    EXPECT_EQ(Refusal(ID_GAME_CONTINUE), "reported: The match in \"" + document->KeptMatchPath() +
+                                             "\" cannot be opened:\nit is not a regular "
+                                             "file.\nThe match on the board is as it was.");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MatchFileThatIsNoFile, ::testing::ValuesIn(kNoMatchFiles),
+                         CaseName<NoMatchFile>);

@@ -277,6 +277,28 @@ TEST_F(ScenePainterTest, NextRoundMessageIsCentredAcrossTheBoard) {
     SaveScreenshot(scene, "round-end-next-round");
 }
 
+// The sentence is wide: at every resolution the scene is drawn at, it must stand whole on the
+// scene, which clips what lies beyond its edges, so that no ink reaches the outermost columns.
+TEST_F(ScenePainterTest, NextRoundMessageStandsWholeOnTheSceneAtEveryScale) {
+    StartMatch(game, 0, 2);
+    PlayOutRound(game);
+    for (const double scale : {1.0, 1.25, 1.5, 2.0, 3.0}) {
+        Surface scaled(kSceneWidth, kSceneHeight, scale);
+        painter.DrawRoundEnd(scaled, game);
+        int left = scaled.DeviceWidth();
+        int right = -1;
+        for (int y = 0; y < scaled.DeviceHeight(); ++y)
+            for (int x = 0; x < scaled.DeviceWidth(); ++x)
+                if (!(scaled.DevicePixelAt(x, y) == kBlack)) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        EXPECT_GT(left, 0) << "at scale " << scale;
+        EXPECT_LT(right, scaled.DeviceWidth() - 1) << "at scale " << scale;
+        EXPECT_GT(right - left, scaled.DeviceWidth() * 3 / 4) << "at scale " << scale;
+    }
+}
+
 enum class Scroll { Win, Lose, Draw };
 
 struct ScrollAt {

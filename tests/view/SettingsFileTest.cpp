@@ -1,23 +1,28 @@
 // The settings file: the tolerant reader, the writer's exact bytes, files that are no settings
-// file, and writes that fail part way.
+// file, places it must never write, and writes that fail or are killed part way.
 #include "CSettingsFile.h"
 #include "CaseName.h"
 #include "ChildRun.h"
 #include "FileText.h"
+#include "PrivateFileSystem.h"
+#include "RegularFile.h"
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <sched.h>
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 namespace {
@@ -151,7 +156,8 @@ TEST(SettingsFile, MissingFileGivesTheDefaultsAndWritingCreatesIt) {
     QTemporaryDir folder;
     const CSettingsFile file(folder.path().toStdString());
     EXPECT_EQ(file.Read(), Settings{});
-    ASSERT_TRUE(file.Write(Settings{5, 0, 2, 3, 1, 0}));
+    std::error_code error;
+    ASSERT_TRUE(file.Write(Settings{5, 0, 2, 3, 1, 0}, error)) << error.message();
     EXPECT_EQ(FileText(file.Path()),
               "anime=5\r\nsound=0\r\nlevel=2\r\nround=3\r\nundo=1\r\nnavi=0\r\n");
     EXPECT_EQ(file.Read(), (Settings{5, 0, 2, 3, 1, 0}));
@@ -166,7 +172,8 @@ TEST(SettingsFile, LiesInTheGivenFolderWhateverItsLength) {
     const CSettingsFile file(deep);
     EXPECT_EQ(file.Path(), deep + "/kazuro.ini");
     EXPECT_GT(file.Path().size(), 256u);
-    ASSERT_TRUE(file.Write(Settings{15, 1, 1, 4, 1, 1}));
+    std::error_code error;
+    ASSERT_TRUE(file.Write(Settings{15, 1, 1, 4, 1, 1}, error)) << error.message();
     EXPECT_EQ(file.Read().anime, 15);
 }
 
@@ -174,21 +181,22 @@ TEST(SettingsFile, WritingMakesItsFolderAndReplacesTheOldFileWithNothingBeside) 
     QTemporaryDir root;
     const std::string folder = root.path().toStdString() + "/config/kazuro";
     const CSettingsFile file(folder);
-    ASSERT_TRUE(file.Write(kOld));
-    ASSERT_TRUE(file.Write(kNew));
+    std::error_code error;
+    ASSERT_TRUE(file.Write(kOld, error)) << error.message();
+    ASSERT_TRUE(file.Write(kNew, error)) << error.message();
     EXPECT_EQ(Listing(folder), "kazuro.ini=" + CSettingsFile::Format(kNew));
 }
 
-TEST(SettingsFile, KeepsTheOldFilesPermissionsAndWritesThroughALink) {
+TEST(SettingsFile, KeepsTheOldFilesPermissionsAndWritesThroughALinkWithinItsFolder) {
     QTemporaryDir root;
     const std::string folder = root.path().toStdString();
     const CSettingsFile kept(folder + "/kept");
-    ASSERT_TRUE(kept.Write(kOld));
+    std::error_code error;
+    ASSERT_TRUE(kept.Write(kOld, error)) << error.message();
     fs::permissions(kept.Path(), fs::perms::owner_read | fs::perms::owner_write);
-    fs::create_directory(folder + "/linked");
-    fs::create_symlink(kept.Path(), folder + "/linked/kazuro.ini");
-    ASSERT_TRUE(CSettingsFile(folder + "/linked").Write(kNew));
-    EXPECT_TRUE(fs::is_symlink(folder + "/linked/kazuro.ini"));
+    fs::create_symlink("kept/kazuro.ini", folder + "/kazuro.ini");
+    ASSERT_TRUE(CSettingsFile(folder).Write(kNew, error)) << error.message();
+    EXPECT_TRUE(fs::is_symlink(folder + "/kazuro.ini"));
     EXPECT_EQ(Listing(folder + "/kept"), "kazuro.ini=" + CSettingsFile::Format(kNew));
     EXPECT_EQ(fs::status(kept.Path()).permissions(),
               fs::perms::owner_read | fs::perms::owner_write);
@@ -198,7 +206,9 @@ TEST(SettingsFile, AFolderThatCannotBeMadeFailsTheWriteAndMakesNothing) {
     QTemporaryDir root;
     const std::string folder = root.path().toStdString();
     std::ofstream(folder + "/config") << "a file, not a folder";
-    EXPECT_FALSE(CSettingsFile(folder + "/config/kazuro").Write(kNew));
+    std::error_code error;
+    EXPECT_FALSE(CSettingsFile(folder + "/config/kazuro").Write(kNew, error));
+    EXPECT_EQ(error, std::errc::not_a_directory) << error.message();
     EXPECT_EQ(Listing(folder), "config");
 }
 
@@ -206,7 +216,9 @@ TEST(SettingsFile, AFolderInTheFilesPlaceFailsTheWriteAndStaysWithNothingBeside)
     QTemporaryDir root;
     const std::string folder = root.path().toStdString();
     fs::create_directory(folder + "/kazuro.ini");
-    EXPECT_FALSE(CSettingsFile(folder).Write(kNew));
+    std::error_code error;
+    EXPECT_FALSE(CSettingsFile(folder).Write(kNew, error));
+    EXPECT_EQ(error, RegularFile::Refusal::NotRegular) << error.message();
     EXPECT_EQ(Listing(folder), "kazuro.ini/");
 }
 
@@ -220,32 +232,40 @@ ChildRun ReadInChild(const CSettingsFile& file) {
 
 struct OddFile {
     const char* name;
-    std::function<void(const std::string& path)> make;
+    // Makes the file at path; false when this system cannot.
+    std::function<bool(const std::string& path)> make;
     Settings expected;
 };
 
-void WriteSized(const std::string& path, std::size_t size) {
+bool WriteSized(const std::string& path, std::size_t size) {
     std::string text = "anime=5\n";
     text.resize(size, ' ');
-    std::ofstream(path, std::ios::binary) << text;
+    return static_cast<bool>(std::ofstream(path, std::ios::binary) << text);
 }
 
 const OddFile kOddFiles[] = {
-    {"a FIFO", [](const std::string& path) { mkfifo(path.c_str(), 0600); }, Settings{}},
-    {"a link to an endless device",
-     [](const std::string& path) { fs::create_symlink("/dev/zero", path); }, Settings{}},
-    {"a folder", [](const std::string& path) { fs::create_directory(path); }, Settings{}},
+    {"a FIFO", [](const std::string& path) { return mkfifo(path.c_str(), 0600) == 0; }, Settings{}},
+    // A zero device of the test's own, which only root may make: its bytes never end.
+    {"a link to an endless device beside it",
+     [](const std::string& path) {
+         const std::string device = fs::path(path).replace_filename("zero");
+         fs::create_symlink("zero", path);
+         return mknod(device.c_str(), S_IFCHR | 0600, makedev(1, 5)) == 0;
+     },
+     Settings{}},
+    {"a folder", [](const std::string& path) { return fs::create_directory(path); }, Settings{}},
     {"a sparse file of a gibibyte",
      [](const std::string& path) {
          std::ofstream(path) << "anime=5";
          fs::resize_file(path, std::uintmax_t{1} << 30);
+         return true;
      },
      Settings{}},
     {"a file one byte larger than the bound",
-     [](const std::string& path) { WriteSized(path, CSettingsFile::kMaxFileSize + 1); },
+     [](const std::string& path) { return WriteSized(path, CSettingsFile::kMaxFileSize + 1); },
      Settings{}},
     {"a file exactly as large as the bound",
-     [](const std::string& path) { WriteSized(path, CSettingsFile::kMaxFileSize); },
+     [](const std::string& path) { return WriteSized(path, CSettingsFile::kMaxFileSize); },
      Settings{5, 1, 1, 4, 1, 1}},
 };
 
@@ -260,7 +280,8 @@ class SettingsFileThatIsNoSettingsFile : public ::testing::TestWithParam<OddFile
 TEST_P(SettingsFileThatIsNoSettingsFile, IsReadAsNoFileAtOnceAndInLittleMemory) {
     QTemporaryDir folder;
     const CSettingsFile file(folder.path().toStdString());
-    GetParam().make(file.Path());
+    if (!GetParam().make(file.Path()))
+        GTEST_SKIP() << "only root makes devices";
     const ChildRun run = ReadInChild(file);
     EXPECT_EQ(Describe(run), "reported: " + CSettingsFile::Format(GetParam().expected));
 }
@@ -269,30 +290,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, SettingsFileThatIsNoSettingsFile, ::testing::Val
                          CaseName<OddFile>);
 
 namespace {
-
-// Makes the folder a small file system of this process's own, which a child can fill up or
-// make read-only; false where the system grants no private mounts.
-bool MountPrivateFileSystem(const std::string& folder) {
-    if (unshare(CLONE_NEWNS) != 0) {
-        const uid_t user = getuid();
-        const gid_t group = getgid();
-        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
-            return false;
-        std::ofstream("/proc/self/setgroups") << "deny";
-        std::ofstream("/proc/self/uid_map") << "0 " << user << " 1";
-        std::ofstream("/proc/self/gid_map") << "0 " << group << " 1";
-    }
-    return mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-           mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=16k") == 0;
-}
-
-void FillUp(const std::string& folder) {
-    std::ofstream filler(folder + "/filler", std::ios::binary);
-    const std::string block(4096, 'x');
-    while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) &&
-           filler.flush()) {
-    }
-}
 
 struct WriteFault {
     const char* name;
@@ -335,10 +332,11 @@ TEST_P(SettingsWriteFault, FailsTheWriteAndLeavesTheOldFileAsItWasWithNothingBes
         if (fault.needsPrivateFileSystem && !MountPrivateFileSystem(folder))
             return std::string("no private file system here");
         const CSettingsFile file(folder);
-        if (!file.Write(kOld))
+        std::error_code error;
+        if (!file.Write(kOld, error))
             return std::string("the old file could not be written");
         fault.bring(folder);
-        const bool written = file.Write(kNew);
+        const bool written = file.Write(kNew, error);
         return (written ? "written; " : "refused; ") + Listing(folder);
     });
     if (run.report == "no private file system here")
@@ -349,3 +347,124 @@ TEST_P(SettingsWriteFault, FailsTheWriteAndLeavesTheOldFileAsItWasWithNothingBes
 
 INSTANTIATE_TEST_SUITE_P(Cases, SettingsWriteFault, ::testing::ValuesIn(kWriteFaults),
                          CaseName<WriteFault>);
+
+namespace {
+
+// Every entry under the folder with what it is, in name order: "name -> target" for a link,
+// "name|" for a FIFO, "name%" for a device, "name/" for a folder, "name=text" for a file.
+std::string Tree(const std::string& folder) {
+    std::vector<std::string> entries;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        const std::string name = entry.path().lexically_relative(folder).string();
+        if (entry.is_symlink())
+            entries.push_back(name + " -> " + fs::read_symlink(entry.path()).string());
+        else if (entry.is_fifo())
+            entries.push_back(name + "|");
+        else if (entry.is_character_file())
+            entries.push_back(name + "%");
+        else if (entry.is_directory())
+            entries.push_back(name + "/");
+        else
+            entries.push_back(name + "=" + FileText(entry.path()));
+    }
+    std::sort(entries.begin(), entries.end());
+    std::string tree;
+    for (const std::string& entry : entries)
+        tree += entry + "\n";
+    return tree;
+}
+
+struct ForbiddenPlace {
+    const char* name;
+    // Makes kazuro.ini in game/, with other/ beside it; false when this system cannot.
+    std::function<bool(const std::string& root)> make;
+    // What reading it gives: the settings a file it leads to holds, as today.
+    Settings read;
+    std::error_code refusal;
+};
+
+constexpr const char* kPersonsFile = "alias ll='ls -l'\nlevel=3\n";
+
+const ForbiddenPlace kForbiddenPlaces[] = {
+    {"a link to another folder's file",
+     [](const std::string& root) {
+         std::ofstream(root + "/other/.bashrc") << kPersonsFile;
+         fs::create_symlink(root + "/other/.bashrc", root + "/game/kazuro.ini");
+         return true;
+     },
+     With([](Settings& s) { s.level = 3; }), RegularFile::Refusal::LinkLeavesFolder},
+    {"a relative link out of its folder",
+     [](const std::string& root) {
+         std::ofstream(root + "/other/.bashrc") << kPersonsFile;
+         fs::create_symlink("../other/.bashrc", root + "/game/kazuro.ini");
+         return true;
+     },
+     With([](Settings& s) { s.level = 3; }), RegularFile::Refusal::LinkLeavesFolder},
+    {"a FIFO",
+     [](const std::string& root) { return mkfifo((root + "/game/kazuro.ini").c_str(), 0600) == 0; },
+     Settings{}, RegularFile::Refusal::NotRegular},
+    {"a link to a FIFO beside it",
+     [](const std::string& root) {
+         fs::create_symlink("pipe", root + "/game/kazuro.ini");
+         return mkfifo((root + "/game/pipe").c_str(), 0600) == 0;
+     },
+     Settings{}, RegularFile::Refusal::NotRegular},
+    // A null device of the test's own, which only root may make.
+    {"a link to a device beside it",
+     [](const std::string& root) {
+         fs::create_symlink("null", root + "/game/kazuro.ini");
+         return mknod((root + "/game/null").c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+     },
+     Settings{}, RegularFile::Refusal::NotRegular},
+};
+
+void PrintTo(const ForbiddenPlace& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class SettingsFileInAForbiddenPlace : public ::testing::TestWithParam<ForbiddenPlace> {};
+
+} // namespace
+
+// An unpacked archive may hold a kazuro.ini that is a link to any file of the person's, or a
+// FIFO or a device: the settings are read as they are, and nothing is ever written there.
+TEST_P(SettingsFileInAForbiddenPlace, IsReadButNeverWrittenAndTheWriteSaysWhy) {
+    QTemporaryDir scratch;
+    const std::string root = scratch.path().toStdString();
+    fs::create_directory(root + "/game");
+    fs::create_directory(root + "/other");
+    if (!GetParam().make(root))
+        GTEST_SKIP() << "only root makes devices";
+    const std::string before = Tree(root);
+    const CSettingsFile file(root + "/game");
+    EXPECT_EQ(Describe(ReadInChild(file)), "reported: " + CSettingsFile::Format(GetParam().read));
+    std::error_code error;
+    EXPECT_FALSE(file.Write(kNew, error));
+    EXPECT_EQ(error, GetParam().refusal) << error.message();
+    EXPECT_EQ(Tree(root), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SettingsFileInAForbiddenPlace,
+                         ::testing::ValuesIn(kForbiddenPlaces), CaseName<ForbiddenPlace>);
+
+// Writes killed at every moment of their run leave no copy behind once the next write is done.
+TEST(SettingsFile, AWriteAfterWritesThatWereKilledLeavesOnlyTheFile) {
+    QTemporaryDir scratch;
+    const std::string folder = scratch.path().toStdString();
+    const CSettingsFile file(folder);
+    std::error_code error;
+    ASSERT_TRUE(file.Write(kOld, error)) << error.message();
+    std::mt19937 random(std::random_device{}());
+    for (int kill = 0; kill < 100; ++kill) {
+        const pid_t writer = fork();
+        if (writer == 0) {
+            for (;;)
+                file.Write(kill % 2 ? kOld : kNew, error);
+        }
+        usleep(std::uniform_int_distribution<useconds_t>(0, 3000)(random));
+        ::kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+    }
+    ASSERT_TRUE(file.Write(kNew, error)) << error.message();
+    EXPECT_EQ(Listing(folder), "kazuro.ini=" + CSettingsFile::Format(kNew));
+}
