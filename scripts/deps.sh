@@ -14,10 +14,10 @@ case "${1:-}" in
                      clang libclang-rt-14-dev shared-mime-info libxml2-utils
                      x11-utils openbox sway grim jq wl-clipboard libwayland-dev
                      libxkbcommon-dev at-spi2-core dbus-daemon python3-gi gir1.2-atspi-2.0
-                     file git) ;;
+                     dbus-bin python3 perl file git) ;;
     package) packages+=(dpkg-dev file) ;;
     art) packages+=(fonts-aoyagi-kouzan-t qt6-svg-dev) ;;
-    ci) packages=(git debootstrap xvfb xdotool imagemagick) ;;
+    ci) packages=(git debootstrap xvfb xdotool x11-utils imagemagick openbox) ;;
 esac
 
 missing=()
