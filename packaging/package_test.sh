@@ -33,7 +33,7 @@ step() {
 make_root() {
     fresh_root_make "$ROOT" "$WORK/bookworm-minbase.tar" "$WORK/debootstrap.log" ||
         fail "no fresh root"
-    fresh_root_mount "$ROOT"
+    fresh_root_mount "$ROOT" || fail "the fresh root's system folders could not be mounted"
     # The test's scratch folder (its launcher, sound socket, game folder) at the same path
     # inside the root as outside.
     mkdir -p "$ROOT$SCRATCH"

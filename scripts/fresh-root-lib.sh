@@ -35,18 +35,21 @@ fresh_root_make() {
     tar -C "$root" --numeric-owner -cf "$part" . && mv "$part" "$bare"
 }
 
-# What programs in root $1 expect of a running system: /proc, /sys, /dev with its terminals and
-# a shared-memory folder of its own, a /tmp every user may write to, the machine's name server
-# for apt, and the apt archive of KAZURO_APT_ARCHIVE when it is given.
+# What programs in root $1 expect of a running system: /proc, this machine's /sys to read,
+# /dev with its terminals and a shared-memory folder of its own, an empty /run, a /tmp every
+# user may write to, the machine's name server for apt, and the apt archive of
+# KAZURO_APT_ARCHIVE when it is given. Only a proc file system, tmpfs and bind mounts are made,
+# which any machine that lets root mount at all allows; fails when one cannot be made.
 fresh_root_mount() {
     local root=$1
     # The root is a mount point of its own, so that programs in it can make its mounts private.
-    mount --bind "$root" "$root"
-    mount -t proc proc "$root/proc"
-    mount -t sysfs sysfs "$root/sys"
-    mount --bind /dev "$root/dev"
-    mount --bind /dev/pts "$root/dev/pts"
-    mount -t tmpfs -o mode=1777 tmpfs "$root/dev/shm"
+    mount --bind "$root" "$root" &&
+        mount -t proc proc "$root/proc" &&
+        mount -o bind,ro /sys "$root/sys" &&
+        mount --bind /dev "$root/dev" &&
+        mount --bind /dev/pts "$root/dev/pts" &&
+        mount -t tmpfs -o mode=1777 tmpfs "$root/dev/shm" &&
+        mount -t tmpfs -o mode=755 tmpfs "$root/run" || return 1
     chmod 1777 "$root/tmp"
     cp -L /etc/resolv.conf "$root/etc/resolv.conf"
     if [ -n "${KAZURO_APT_ARCHIVE:-}" ]; then
