@@ -2,8 +2,8 @@
 # Builds Kazuro and runs every test: once in a normal build, then its Debian package installed
 # and started on a fresh Debian root, and once more under AddressSanitizer and
 # UndefinedBehaviorSanitizer; and fuzzes the readers of outside input for a minute each.
-# The package's test and the fuzzing run while the sanitizer build compiles, which yields the
-# processor to them.
+# The sanitizer build compiles beside the normal build's tests, the package's test and the
+# fuzzing, at a lower priority, so that it takes only the processor they leave idle.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
@@ -18,6 +18,12 @@ build_suite() {
 
 test_suite() {
     ctest --test-dir "$1" --output-on-failure -j"$jobs"
+}
+
+# Runs a command (or a function of this script) at a lower priority.
+lower_priority() {
+    renice -n 10 -p $BASHPID >/dev/null
+    "$@"
 }
 
 with_sanitizers() {
@@ -49,6 +55,8 @@ collect_side_steps() {
 trap collect_side_steps EXIT
 
 build_suite build
+start_side_step sanitizer-build lower_priority with_sanitizers build_suite build-sanitize \
+    -DKAZURO_SANITIZE=ON
 test_suite build
 scripts/package.sh
 as_root=()
@@ -58,10 +66,6 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 start_side_step package-test "${as_root[@]}" packaging/package_test.sh build/package/kazuro_*.deb \
     build/package-test
-start_side_step fuzz nice scripts/fuzz.sh
-(
-    renice -n 10 -p $BASHPID >/dev/null
-    with_sanitizers build_suite build-sanitize -DKAZURO_SANITIZE=ON
-)
+start_side_step fuzz lower_priority scripts/fuzz.sh
 collect_side_steps
 with_sanitizers test_suite build-sanitize
