@@ -3,9 +3,11 @@
 
 #include "FileStore.h"
 #include "MatchFile.h"
+#include "MatchProblemText.h"
 #include "MessageBox.h"
 #include "StringIds.h"
 #include "StringTable.h"
+#include "System.h"
 
 #include <filesystem>
 
@@ -44,7 +46,7 @@ void CKazuroDoc::OnFileOpen() {
     if (!m_services.askOpenPath)
         return;
     const std::string path =
-        m_services.askOpenPath(LoadString(IDS_OPEN_MATCH_TITLE), MatchFileFilter());
+        m_services.askOpenPath(LoadString(IDS_OPEN_MATCH_TITLE), MatchFileFilter(), BoxFolder());
     if (!path.empty())
         OnOpenDocument(path);
 }
@@ -56,27 +58,31 @@ void CKazuroDoc::OnFileSave() {
         OnSaveDocument(m_strPathName);
 }
 
+// The box proposes the match's own file, in its folder, when the match has one.
 void CKazuroDoc::OnFileSaveAs() {
     if (!m_services.askSavePath)
         return;
-    const std::string path = m_services.askSavePath(LoadString(IDS_SAVE_MATCH_TITLE),
-                                                    MatchFileFilter(), kMatchFileExtension);
+    const std::filesystem::path own(m_strPathName);
+    const std::string path = m_services.askSavePath(
+        LoadString(IDS_SAVE_MATCH_TITLE), MatchFileFilter(), kMatchFileExtension,
+        own.empty() ? BoxFolder() : own.parent_path().string(), own.filename().string());
     if (!path.empty())
         OnSaveDocument(path);
 }
 
-// The kept match comes back without a file of its own: Save asks for one.
+// The kept match comes back with the file it belonged to, if it had one, for Save to write to.
 void CKazuroDoc::OnGameContinue() {
-    if (!TakeMatchFrom(KeptMatchPath()))
+    std::optional<std::string> file = TakeMatchFrom(KeptMatchPath());
+    if (!file)
         return;
-    m_strPathName.clear();
+    m_strPathName = std::move(*file);
     m_bKeptOnBoard = true;
 }
 
 bool CKazuroDoc::OnOpenDocument(const std::string& path) {
     if (!TakeMatchFrom(path))
         return false;
-    m_strPathName = path;
+    BelongsTo(path);
     m_bKeptOnBoard = false;
     return true;
 }
@@ -84,8 +90,27 @@ bool CKazuroDoc::OnOpenDocument(const std::string& path) {
 bool CKazuroDoc::OnSaveDocument(const std::string& path) {
     if (!WriteMatchTo(path, IDS_MATCH_NOT_SAVED))
         return false;
-    m_strPathName = path;
+    BelongsTo(path);
     return true;
+}
+
+// A path named on the command line is relative to the folder the program started in, which a
+// later run may not share.
+void CKazuroDoc::BelongsTo(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    m_strPathName = error ? path : absolute.string();
+    if (m_services.keepMatchFolder)
+        m_services.keepMatchFolder(std::filesystem::path(m_strPathName).parent_path().string());
+}
+
+// The folder of the match last saved or opened, while it is one, else the home folder.
+std::string CKazuroDoc::BoxFolder() const {
+    const std::string kept = m_services.matchFolder ? m_services.matchFolder() : std::string();
+    std::error_code error;
+    if (!kept.empty() && std::filesystem::is_directory(kept, error))
+        return kept;
+    return System::HomeFolder();
 }
 
 // A match the window closes on is kept for Continue; one that ended needs keeping no more.
@@ -96,7 +121,7 @@ void CKazuroDoc::OnCloseDocument() {
         ForgetKeptMatch();
 }
 
-bool CKazuroDoc::TakeMatchFrom(const std::string& path) {
+std::optional<std::string> CKazuroDoc::TakeMatchFrom(const std::string& path) {
     std::string problem;
     if (const auto bytes = FileStore::Read(path, kMaxMatchFileBytes, problem)) {
         auto read = ReadMatchFile(*bytes, m_services.matchSeed());
@@ -105,20 +130,21 @@ bool CKazuroDoc::TakeMatchFrom(const std::string& path) {
             m_bHelped = match->helped;
             if (m_updateView)
                 m_updateView();
-            return true;
+            return std::move(match->file);
         }
-        const MatchFileError& error = std::get<MatchFileError>(read);
-        problem = error.line == 0 ? error.message
-                                  : FormatString(IDS_MATCH_FILE_LINE,
-                                                 {std::to_string(error.line), error.message});
+        problem = MatchProblemText(std::get<MatchFileError>(read));
     }
-    Warn(FormatString(IDS_MATCH_NOT_OPENED, {path, problem}));
-    return false;
+    // Before the first match there is no match on the board to stay as it was.
+    Warn(FormatString(m_pGame->IsMatchRunning() ? IDS_MATCH_NOT_OPENED
+                                                : IDS_MATCH_NOT_OPENED_EMPTY_BOARD,
+                      {path, problem}));
+    return std::nullopt;
 }
 
-bool CKazuroDoc::WriteMatchTo(const std::string& path, int failureText) const {
+bool CKazuroDoc::WriteMatchTo(const std::string& path, int failureText,
+                              const std::string& file) const {
     std::string problem;
-    if (FileStore::Replace(path, WriteMatchFile(*m_pGame, m_bHelped), problem))
+    if (FileStore::Replace(path, WriteMatchFile(*m_pGame, m_bHelped, file), problem))
         return true;
     Warn(FormatString(failureText, {path, problem}));
     return false;
@@ -150,7 +176,7 @@ void CKazuroDoc::KeepMatch() {
         Warn(FormatString(IDS_MATCH_NOT_KEPT, {path, problem}));
         return;
     }
-    m_bKeptMatch = WriteMatchTo(path, IDS_MATCH_NOT_KEPT);
+    m_bKeptMatch = WriteMatchTo(path, IDS_MATCH_NOT_KEPT, m_strPathName);
 }
 
 void CKazuroDoc::ForgetKeptMatch() {

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 // What the document is given to work with, so that a test can record and replace each part.
@@ -17,13 +18,20 @@ struct CDocServices {
     // over; without it (or when it gives an empty path) no match is kept.
     std::function<std::string()> stateFolder = {};
     // Ask for a file to open and a file to save to, with the box's title, the filter of the
-    // files it lists and, for saving, the extension a bare name gets; an empty answer means
-    // the box was cancelled. Without them Open and Save As do nothing.
-    std::function<std::string(const std::string& title, const std::string& filter)> askOpenPath =
-        {};
+    // files it lists, the folder it opens in and, for saving, the extension a bare name gets and
+    // the name it proposes; an empty answer means the box was cancelled. Without them Open and
+    // Save As do nothing.
     std::function<std::string(const std::string& title, const std::string& filter,
-                              const std::string& suffix)>
+                              const std::string& folder)>
+        askOpenPath = {};
+    std::function<std::string(const std::string& title, const std::string& filter,
+                              const std::string& suffix, const std::string& folder,
+                              const std::string& name)>
         askSavePath = {};
+    // The folder of the match last saved or opened, kept from one run to the next, and the
+    // keeping of it; without them the boxes open in the home folder.
+    std::function<std::string()> matchFolder = {};
+    std::function<void(const std::string& folder)> keepMatchFolder = {};
     // Tells the person what went wrong; without it, in a message box.
     std::function<void(const std::string& text)> warn = {};
 };
@@ -57,15 +65,17 @@ public:
 
     // The commands of the match in files: Open asks for a file and shows its match, Save
     // writes the match to the file it came from or went to last, Save As asks for a new one,
-    // Continue brings back the kept match.
+    // Continue brings back the kept match, which remembers its file. The boxes open in the
+    // folder of the match last saved or opened, and Save As proposes the match's own file.
     void OnFileOpen();
     void OnFileSave();
     void OnFileSaveAs();
     void OnGameContinue();
     // A match is kept and it is not the one on the board.
     bool CanContinue() const { return m_bKeptMatch && !m_bKeptOnBoard; }
-    // Puts the file's match on the board; false, after saying why, with the match on the board
-    // as it was, when the file cannot be read or holds no match the rules accept.
+    // Puts the file's match on the board, the file becoming the match's own; false, after saying
+    // why, with the match on the board as it was, when the file cannot be read or holds no match
+    // the rules accept.
     bool OnOpenDocument(const std::string& path);
     // Writes the match to a new file that replaces path; false, after saying why, with any
     // file at path as it was.
@@ -74,18 +84,22 @@ public:
     // forgotten.
     void OnCloseDocument();
 
-    // The file the match on the board was opened from or saved to last; empty for a match
-    // that has no file yet.
+    // The file the match on the board was opened from or saved to last, as an absolute path;
+    // empty for a match that has no file yet.
     const std::string& GetPathName() const { return m_strPathName; }
     // Whether a match is kept for Continue, and the file it is kept in.
     bool KeepsAMatch() const { return m_bKeptMatch; }
     std::string KeptMatchPath() const;
 
 private:
-    // Reads the match file at path; the match on the board stays, after saying why, when the
-    // file holds none.
-    bool TakeMatchFrom(const std::string& path);
-    bool WriteMatchTo(const std::string& path, int failureText) const;
+    // Reads the match file at path and gives the file the match names as its own, if any; the
+    // match on the board stays, after saying why, when the file holds none.
+    std::optional<std::string> TakeMatchFrom(const std::string& path);
+    // Writes the match to path, naming file as its own when one is given.
+    bool WriteMatchTo(const std::string& path, int failureText, const std::string& file = {}) const;
+    // The match's file is now path, whose folder the file boxes open in from now on.
+    void BelongsTo(const std::string& path);
+    std::string BoxFolder() const;
     bool IsMidMatch() const;
     void KeepMatch();
     void ForgetKeptMatch();

@@ -78,6 +78,11 @@ private:
     }
 };
 
+// A name of the system's bytes, as Qt names files.
+QString Decoded(const std::string& name) {
+    return QFile::decodeName(QByteArray::fromStdString(name));
+}
+
 std::string Ask(QFileDialog& box) {
     const PlainTextMessages plain;
     if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty())
@@ -89,21 +94,25 @@ std::string Ask(QFileDialog& box) {
 
 namespace FileDialog {
 
-std::string AskOpenPath(const std::string& title, const std::string& filter) {
+std::string AskOpenPath(const std::string& title, const std::string& filter,
+                        const std::string& folder) {
     const ModalOwner owner;
-    QFileDialog box(owner.Window(), QString::fromStdString(title), QString(),
+    QFileDialog box(owner.Window(), QString::fromStdString(title), Decoded(folder),
                     QString::fromStdString(filter));
     box.setFileMode(QFileDialog::ExistingFile);
     return Ask(box);
 }
 
 std::string AskSavePath(const std::string& title, const std::string& filter,
-                        const std::string& suffix) {
+                        const std::string& suffix, const std::string& folder,
+                        const std::string& name) {
     const ModalOwner owner;
-    SaveBox box(owner.Window(), QString::fromStdString(title), QString(),
+    SaveBox box(owner.Window(), QString::fromStdString(title), Decoded(folder),
                 QString::fromStdString(filter));
     box.setAcceptMode(QFileDialog::AcceptSave);
     box.setDefaultSuffix(QString::fromStdString(suffix));
+    if (!name.empty())
+        box.selectFile(Decoded(name));
     return Ask(box);
 }
 

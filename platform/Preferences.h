@@ -26,11 +26,10 @@ public:
     // Stores each number under its key as WriteInt does, all of them in one replacement of the
     // file, so that the file never holds some of them without the others.
     bool WriteInts(const std::vector<std::pair<std::string, int>>& entries) const;
+    // The same for a text of any bytes, a file's name among them.
+    std::optional<std::string> ReadText(const std::string& key) const;
+    bool WriteText(const std::string& key, const std::string& text) const;
 
 private:
-    // Reading a FIFO would wait for a writer and a huge file would hold the start: only a
-    // regular file of a likely size is ever opened.
-    static bool IsReadable(const std::string& path);
-
     std::string m_path;
 };

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QThread>
 
 #include <cstdlib>
@@ -24,6 +25,10 @@ std::string CurrentDirectory() {
 
 std::string ProgramFolder() {
     return QCoreApplication::applicationDirPath().toStdString();
+}
+
+std::string HomeFolder() {
+    return QFile::encodeName(QDir::homePath()).toStdString();
 }
 
 // A relative $XDG_CONFIG_HOME is not valid and is ignored, as the base-directory rules say.

@@ -15,6 +15,8 @@ std::string ProgramFolder();
 // The user's configuration folder: $XDG_CONFIG_HOME when it is an absolute path, else
 // .config in the home folder.
 std::string ConfigurationHome();
+// The user's home folder.
+std::string HomeFolder();
 // Where the program keeps what it carries from one run to the next besides its settings:
 // $XDG_STATE_HOME/kazuro, by default ~/.local/state/kazuro; empty when neither can be known.
 std::string StateFolder();

@@ -10,87 +10,103 @@
 
 namespace {
 
-std::string Failure(const std::string& name, const std::string& message) {
-    return "? " + name + ": " + message;
+using Kind = CommandFailure::Kind;
+
+CommandFailure Failure(const CommandLine& command, Kind kind) {
+    return {kind, command.name};
 }
 
-std::string ArgumentCount(const std::string& name, const std::string& expected, std::size_t given) {
-    return Failure(name, "expected " + expected + ", got " + std::to_string(given) +
-                             (given == 1 ? " argument" : " arguments"));
+CommandFailure ArgumentCount(const CommandLine& command, const std::string& expected) {
+    CommandFailure failure = Failure(command, Kind::ArgumentCount);
+    failure.expected = expected;
+    failure.given = command.args.size();
+    return failure;
 }
 
-// One numeric argument: its name in messages and the values it admits.
-struct Argument {
-    const char* label;
+// A failure that names a number: a seed, or a number held for the tray.
+CommandFailure AboutNumber(const CommandLine& command, Kind kind, int number) {
+    CommandFailure failure = Failure(command, kind);
+    failure.move.number = number;
+    return failure;
+}
+
+// A failure that names a move: its square and the number held for it.
+CommandFailure AboutMove(const CommandLine& command, Kind kind, const Move& move) {
+    CommandFailure failure = Failure(command, kind);
+    failure.move = move;
+    return failure;
+}
+
+// One numeric argument, and the values it admits.
+struct NumberArgument {
+    Argument name;
     int low = std::numeric_limits<int>::min();
     int high = std::numeric_limits<int>::max();
 };
 
-// Reads args[first..first+count) as numbers in their ranges; on failure, message says why.
-bool ReadNumbers(const CommandLine& command, std::size_t first, const Argument* args,
-                 std::size_t count, int* values, std::string& message) {
+// Reads args[first..first+count) as numbers in their ranges; the failure when one is not.
+std::optional<CommandFailure> ReadNumbers(const CommandLine& command, std::size_t first,
+                                          const NumberArgument* args, std::size_t count,
+                                          int* values) {
     for (std::size_t i = 0; i < count; ++i) {
         const std::string& token = command.args[first + i];
-        if (!ParseNumber(token, values[i])) {
-            message = Failure(command.name,
-                              std::string(args[i].label) + " is not a number: " + Printable(token));
-            return false;
-        }
-        if (values[i] < args[i].low || values[i] > args[i].high) {
-            message = Failure(command.name, std::string(args[i].label) + " must be " +
-                                                std::to_string(args[i].low) + " to " +
-                                                std::to_string(args[i].high) + ", got " + token);
-            return false;
-        }
+        const bool number = ParseNumber(token, values[i]);
+        if (number && values[i] >= args[i].low && values[i] <= args[i].high)
+            continue;
+        CommandFailure failure = Failure(command, number ? Kind::OutOfRange : Kind::NotANumber);
+        failure.argument = args[i].name;
+        failure.seed = args[i].name == Argument::Seed ? static_cast<int>(i) + 1 : 0;
+        failure.text = token;
+        failure.low = args[i].low;
+        failure.high = args[i].high;
+        return failure;
     }
-    return true;
+    return std::nullopt;
 }
 
-// Reads nine different seeds from args[first..]; true with none when no seeds are given.
-bool ReadSeeds(const CommandLine& command, std::size_t first, bool& given,
-               std::array<int, kSeedCount>& seeds, std::string& message) {
+// Reads nine different seeds from args[first..]; none are given when there are no more args.
+std::optional<CommandFailure> ReadSeeds(const CommandLine& command, std::size_t first, bool& given,
+                                        std::array<int, kSeedCount>& seeds) {
     given = command.args.size() > first;
     if (!given)
-        return true;
-    static const Argument kSeeds[kSeedCount] = {{"S1", 1, 25}, {"S2", 1, 25}, {"S3", 1, 25},
-                                                {"S4", 1, 25}, {"S5", 1, 25}, {"S6", 1, 25},
-                                                {"S7", 1, 25}, {"S8", 1, 25}, {"S9", 1, 25}};
-    if (!ReadNumbers(command, first, kSeeds, kSeedCount, seeds.data(), message))
-        return false;
+        return std::nullopt;
+    static const NumberArgument kSeeds[kSeedCount] = {
+        {Argument::Seed, 1, 25}, {Argument::Seed, 1, 25}, {Argument::Seed, 1, 25},
+        {Argument::Seed, 1, 25}, {Argument::Seed, 1, 25}, {Argument::Seed, 1, 25},
+        {Argument::Seed, 1, 25}, {Argument::Seed, 1, 25}, {Argument::Seed, 1, 25}};
+    if (auto failure = ReadNumbers(command, first, kSeeds, kSeedCount, seeds.data()))
+        return failure;
     for (int i = 0; i < kSeedCount; ++i)
         for (int j = 0; j < i; ++j)
-            if (seeds[i] == seeds[j]) {
-                message =
-                    Failure(command.name, "seed " + std::to_string(seeds[i]) + " is given twice");
-                return false;
-            }
-    return true;
+            if (seeds[i] == seeds[j])
+                return AboutNumber(command, Kind::SeedGivenTwice, seeds[i]);
+    return std::nullopt;
 }
 
 // A command that takes `fixed` leading arguments and then either no seeds or nine.
-bool CheckSeedArgumentCount(const CommandLine& command, std::size_t fixed, std::string& message) {
+std::optional<CommandFailure> CheckSeedArgumentCount(const CommandLine& command,
+                                                     std::size_t fixed) {
     const std::size_t n = command.args.size();
     if (n == fixed || n == fixed + kSeedCount)
-        return true;
+        return std::nullopt;
     const std::string fixedPart =
         fixed == 0 ? "no arguments" : std::to_string(fixed) + " arguments";
-    message = ArgumentCount(
-        command.name, fixedPart + " or " + std::to_string(fixed + kSeedCount) + " with seeds", n);
-    return false;
+    return ArgumentCount(command,
+                         fixedPart + " or " + std::to_string(fixed + kSeedCount) + " with seeds");
 }
 
 // A drop's three numbers, after checking that there are exactly three.
-bool ReadDropArguments(const CommandLine& command, const char* usage, const Argument (&args)[3],
-                       int (&values)[3], std::string& message) {
-    if (command.args.size() != 3) {
-        message = ArgumentCount(command.name, usage, command.args.size());
-        return false;
-    }
-    return ReadNumbers(command, 0, args, 3, values, message);
+std::optional<CommandFailure> ReadDropArguments(const CommandLine& command, const char* usage,
+                                                const NumberArgument (&args)[3], int (&values)[3]) {
+    if (command.args.size() != 3)
+        return ArgumentCount(command, usage);
+    return ReadNumbers(command, 0, args, 3, values);
 }
 
-std::string NotInTray(const std::string& name, int number) {
-    return Failure(name, std::to_string(number) + " is not in the tray");
+std::optional<CommandFailure> NoArguments(const CommandLine& command) {
+    if (command.args.empty())
+        return std::nullopt;
+    return ArgumentCount(command, "no arguments");
 }
 
 std::string Answer(const Move& move) {
@@ -127,7 +143,14 @@ CEngine::CEngine(CGame& game, std::function<unsigned()> matchSeed)
     : m_game(game), m_matchSeed(std::move(matchSeed)) {}
 
 std::string CEngine::Execute(const CommandLine& command) {
-    using Handler = std::string (CEngine::*)(const CommandLine&);
+    Response response = Run(command);
+    if (const auto* failure = std::get_if<CommandFailure>(&response))
+        return ProtocolAnswer(*failure);
+    return std::get<std::string>(std::move(response));
+}
+
+CEngine::Response CEngine::Run(const CommandLine& command) {
+    using Handler = Response (CEngine::*)(const CommandLine&);
     static const std::pair<const char*, Handler> kCommands[] = {
         {"new_match", &CEngine::NewMatch},
         {"reset", &CEngine::Reset},
@@ -144,22 +167,20 @@ std::string CEngine::Execute(const CommandLine& command) {
     for (const auto& [name, handler] : kCommands)
         if (command.name == name)
             return (this->*handler)(command);
-    return "? unknown command: " + Printable(command.name);
+    return Failure(command, Kind::UnknownCommand);
 }
 
-std::string CEngine::Computer(const CommandLine& command) {
-    static const Argument kLevel[] = {{"LEVEL", kMinLevel, kMasterLevel}};
+CEngine::Response CEngine::Computer(const CommandLine& command) {
+    static const NumberArgument kLevel[] = {{Argument::Level, kMinLevel, kMasterLevel}};
     int level = m_game.Level();
-    std::string message;
     if (command.args.size() > 1)
-        return ArgumentCount(command.name, "at most 1 argument", command.args.size());
-    if (!ReadNumbers(command, 0, kLevel, command.args.size(), &level, message) ||
-        !RoundInPlay(command.name, message))
-        return message;
+        return ArgumentCount(command, "at most 1 argument");
+    if (auto failure = ReadNumbers(command, 0, kLevel, command.args.size(), &level))
+        return *failure;
+    if (auto failure = NoRoundInPlay(command))
+        return *failure;
     if (level == kTwoPersons)
-        return Failure(command.name, "the match is between two persons; give LEVEL " +
-                                         std::to_string(kMinLevel) + " to " +
-                                         std::to_string(kMasterLevel));
+        return Failure(command, Kind::LevelNeeded);
     const Move choice = m_game.ChooseMove(level);
     // genmove places the computer's number as the game places it, through the rules.
     if (command.name == "genmove") {
@@ -170,45 +191,46 @@ std::string CEngine::Computer(const CommandLine& command) {
     return Answer(choice);
 }
 
-std::string CEngine::NewMatch(const CommandLine& command) {
-    static const Argument kArgs[] = {{"LEVEL", kTwoPersons, kMasterLevel},
-                                     {"ROUNDS", kMinRounds, kMaxRounds}};
+CEngine::Response CEngine::NewMatch(const CommandLine& command) {
+    static const NumberArgument kArgs[] = {{Argument::Level, kTwoPersons, kMasterLevel},
+                                           {Argument::Rounds, kMinRounds, kMaxRounds}};
     int values[2];
     std::array<int, kSeedCount> seeds;
     bool given = false;
-    std::string message;
-    if (!CheckSeedArgumentCount(command, 2, message) ||
-        !ReadNumbers(command, 0, kArgs, 2, values, message) ||
-        !ReadSeeds(command, 2, given, seeds, message))
-        return message;
+    if (auto failure = CheckSeedArgumentCount(command, 2))
+        return *failure;
+    if (auto failure = ReadNumbers(command, 0, kArgs, 2, values))
+        return *failure;
+    if (auto failure = ReadSeeds(command, 2, given, seeds))
+        return *failure;
     m_game.NewMatch(values[0], values[1], m_matchSeed());
     m_game.NextRound();
     Deal(given, seeds);
     return "=";
 }
 
-std::string CEngine::Reset(const CommandLine& command) {
+CEngine::Response CEngine::Reset(const CommandLine& command) {
     return Redeal(command, false);
 }
 
-std::string CEngine::NextRound(const CommandLine& command) {
+CEngine::Response CEngine::NextRound(const CommandLine& command) {
     return Redeal(command, true);
 }
 
-std::string CEngine::Redeal(const CommandLine& command, bool nextRound) {
+CEngine::Response CEngine::Redeal(const CommandLine& command, bool nextRound) {
     std::array<int, kSeedCount> seeds;
     bool given = false;
-    std::string message;
-    if (!CheckSeedArgumentCount(command, 0, message) ||
-        !ReadSeeds(command, 0, given, seeds, message))
-        return message;
+    if (auto failure = CheckSeedArgumentCount(command, 0))
+        return *failure;
+    if (auto failure = ReadSeeds(command, 0, given, seeds))
+        return *failure;
     if (!m_game.IsMatchRunning())
-        return Failure(command.name, "no match has been set up");
+        return Failure(command, Kind::NoMatch);
     if (nextRound) {
         if (!m_game.IsBoardFull())
-            return Failure(command.name, "the round is still in play");
+            return Failure(command, Kind::RoundInPlay);
         if (m_game.IsMatchOver())
-            return Failure(command.name, "the match is over");
+            return Failure(command, Kind::MatchOver);
         m_game.NextRound();
     }
     Deal(given, seeds);
@@ -221,64 +243,61 @@ void CEngine::Deal(bool given, const std::array<int, kSeedCount>& seeds) {
     m_game.StartRound();
 }
 
-std::string CEngine::Place(const CommandLine& command) {
-    static const Argument kArgs[] = {{"COL"}, {"ROW"}, {"NUMBER"}};
+CEngine::Response CEngine::Place(const CommandLine& command) {
+    static const NumberArgument kArgs[] = {{Argument::Column}, {Argument::Row}, {Argument::Number}};
     int v[3];
-    std::string message;
-    if (!ReadDropArguments(command, "3 arguments (COL ROW NUMBER)", kArgs, v, message) ||
-        !RoundInPlay(command.name, message))
-        return message;
+    if (auto failure = ReadDropArguments(command, "3 arguments (COL ROW NUMBER)", kArgs, v))
+        return *failure;
+    if (auto failure = NoRoundInPlay(command))
+        return *failure;
     const Move move{v[0], v[1], v[2]};
     if (move.col < 0 || move.col >= kBoardSize || move.row < 0 || move.row >= kBoardSize)
-        return Failure(command.name, "square " + std::to_string(move.col) + " " +
-                                         std::to_string(move.row) + " is off the board");
+        return AboutMove(command, Kind::OffBoard, move);
     if (!TrayHolds(move.number))
-        return NotInTray(command.name, move.number);
+        return AboutNumber(command, Kind::NotInTray, move.number);
     if (!m_game.PlaceOn(move))
-        return Failure(command.name, "refused");
+        return AboutMove(command, Kind::Refused, move);
     return Answer(move);
 }
 
-std::string CEngine::Drop(const CommandLine& command) {
-    static const Argument kArgs[] = {{"X"}, {"Y"}, {"NUMBER"}};
+CEngine::Response CEngine::Drop(const CommandLine& command) {
+    static const NumberArgument kArgs[] = {{Argument::X}, {Argument::Y}, {Argument::Number}};
     int v[3];
-    std::string message;
-    if (!ReadDropArguments(command, "3 arguments (X Y NUMBER)", kArgs, v, message) ||
-        !RoundInPlay(command.name, message))
-        return message;
+    if (auto failure = ReadDropArguments(command, "3 arguments (X Y NUMBER)", kArgs, v))
+        return *failure;
+    if (auto failure = NoRoundInPlay(command))
+        return *failure;
     const int x = v[0], y = v[1], number = v[2];
     if (!TrayHolds(number))
-        return NotInTray(command.name, number);
+        return AboutNumber(command, Kind::NotInTray, number);
     g_heldNumber = number;
     if (!m_game.Place(x, y))
-        return Failure(command.name, "refused");
+        return AboutNumber(command, Kind::Refused, number);
     Move move{0, 0, number};
     CGame::PixelToSquare(x, y, move.col, move.row);
     return Answer(move);
 }
 
-bool CEngine::RoundInPlay(const std::string& name, std::string& message) const {
+std::optional<CommandFailure> CEngine::NoRoundInPlay(const CommandLine& command) const {
     if (!m_game.IsMatchRunning())
-        message = Failure(name, "no match has been set up");
-    else if (m_game.IsBoardFull())
-        message = Failure(name, "the board is full");
-    else
-        return true;
-    return false;
+        return Failure(command, Kind::NoMatch);
+    if (m_game.IsBoardFull())
+        return Failure(command, Kind::BoardFull);
+    return std::nullopt;
 }
 
-std::string CEngine::Undo(const CommandLine& command) {
-    if (!command.args.empty())
-        return ArgumentCount(command.name, "no arguments", command.args.size());
+CEngine::Response CEngine::Undo(const CommandLine& command) {
+    if (auto failure = NoArguments(command))
+        return *failure;
     if (!m_game.CanUndo())
-        return Failure(command.name, "nothing can be undone");
+        return Failure(command, Kind::NothingToUndo);
     m_game.Undo();
     return "=";
 }
 
-std::string CEngine::Show(const CommandLine& command) {
-    if (!command.args.empty())
-        return ArgumentCount(command.name, "no arguments", command.args.size());
+CEngine::Response CEngine::Show(const CommandLine& command) {
+    if (auto failure = NoArguments(command))
+        return *failure;
     std::ostringstream out;
     out << "= round " << m_game.Round() << " rounds " << m_game.Rounds() << " level "
         << m_game.Level() << " player " << m_game.Player();
@@ -310,18 +329,18 @@ std::string CEngine::Show(const CommandLine& command) {
     return out.str();
 }
 
-std::string CEngine::Bounds(const CommandLine& command) {
-    if (!command.args.empty())
-        return ArgumentCount(command.name, "no arguments", command.args.size());
+CEngine::Response CEngine::Bounds(const CommandLine& command) {
+    if (auto failure = NoArguments(command))
+        return *failure;
     std::ostringstream out;
     out << '=';
     WriteBoard(out, m_game, BoundsToken);
     return out.str();
 }
 
-std::string CEngine::Quit(const CommandLine& command) {
-    if (!command.args.empty())
-        return ArgumentCount(command.name, "no arguments", command.args.size());
+CEngine::Response CEngine::Quit(const CommandLine& command) {
+    if (auto failure = NoArguments(command))
+        return *failure;
     m_quit = true;
     return "=";
 }

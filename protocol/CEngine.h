@@ -2,12 +2,15 @@
 #pragma once
 
 #include "CGame.h"
+#include "CommandFailure.h"
 #include "CommandLine.h"
 
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <variant>
 
 class CEngine {
 public:
@@ -20,27 +23,30 @@ public:
 
     // The response to one command, without its closing empty line.
     std::string Execute(const CommandLine& command);
+    // The same response, with a failure as its values. A failed command changes nothing.
+    using Response = std::variant<std::string, CommandFailure>;
+    Response Run(const CommandLine& command);
     bool QuitRequested() const { return m_quit; }
     const CGame& Game() const { return m_game; }
 
 private:
-    std::string NewMatch(const CommandLine& command);
-    std::string Reset(const CommandLine& command);
-    std::string NextRound(const CommandLine& command);
-    std::string Place(const CommandLine& command);
-    std::string Drop(const CommandLine& command);
-    std::string Undo(const CommandLine& command);
-    std::string Computer(const CommandLine& command);
-    std::string Show(const CommandLine& command);
-    std::string Bounds(const CommandLine& command);
-    std::string Quit(const CommandLine& command);
+    Response NewMatch(const CommandLine& command);
+    Response Reset(const CommandLine& command);
+    Response NextRound(const CommandLine& command);
+    Response Place(const CommandLine& command);
+    Response Drop(const CommandLine& command);
+    Response Undo(const CommandLine& command);
+    Response Computer(const CommandLine& command);
+    Response Show(const CommandLine& command);
+    Response Bounds(const CommandLine& command);
+    Response Quit(const CommandLine& command);
     // reset deals the round in play again, next_round the next round once the board is full;
     // both from the seeds given, when there are any.
-    std::string Redeal(const CommandLine& command, bool nextRound);
+    Response Redeal(const CommandLine& command, bool nextRound);
     // Deals the round in play, from the given seeds when there are any.
     void Deal(bool given, const std::array<int, kSeedCount>& seeds);
-    // False, with the failure in message, unless a round is in play.
-    bool RoundInPlay(const std::string& name, std::string& message) const;
+    // The failure when no round is in play.
+    std::optional<CommandFailure> NoRoundInPlay(const CommandLine& command) const;
 
     std::unique_ptr<CGame> m_ownGame;
     CGame& m_game;

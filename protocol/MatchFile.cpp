@@ -9,6 +9,7 @@
 #include <array>
 #include <cassert>
 #include <initializer_list>
+#include <optional>
 #include <span>
 
 namespace {
@@ -29,6 +30,51 @@ constexpr LineForm kLineForms[] = {
 };
 // A hint shows the strongest level's choice; its record is that search, which changes nothing.
 constexpr int kHintLevel = kMaxLevel;
+
+// The file a match belongs to is named on the line after the format line, in a comment the
+// protocol skips: its bytes outside printable ASCII, and its percent signs, as %XX.
+constexpr std::string_view kFileComment = "# file ";
+constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+
+std::string FileComment(const std::string& file) {
+    std::string line(kFileComment);
+    for (const char c : file) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte > ' ' && byte < 0x7f && c != '%') {
+            line += c;
+        } else {
+            line += '%';
+            line += kHexDigits[byte >> 4];
+            line += kHexDigits[byte & 0xf];
+        }
+    }
+    return line + '\n';
+}
+
+// The file the comment names: nothing unless it is written as FileComment writes it and names
+// an absolute path.
+std::optional<std::string> NamedFile(std::string_view line) {
+    if (!line.starts_with(kFileComment))
+        return std::nullopt;
+    std::string file;
+    for (std::size_t i = kFileComment.size(); i < line.size(); ++i) {
+        if (line[i] != '%') {
+            file += line[i];
+            continue;
+        }
+        const std::size_t high =
+            i + 1 < line.size() ? kHexDigits.find(line[i + 1]) : std::string::npos;
+        const std::size_t low =
+            i + 2 < line.size() ? kHexDigits.find(line[i + 2]) : std::string::npos;
+        if (high == std::string_view::npos || low == std::string_view::npos)
+            return std::nullopt;
+        file += static_cast<char>(high * 16 + low);
+        i += 2;
+    }
+    if (!file.starts_with('/') || FileComment(file) != std::string(line) + '\n')
+        return std::nullopt;
+    return file;
+}
 
 const LineForm& FormOf(Line line) {
     const LineForm& form = kLineForms[static_cast<std::size_t>(line)];
@@ -63,33 +109,130 @@ std::string HintRecord() {
     return line;
 }
 
-// What is wrong with the command's place in a match file; empty when nothing is. Its
-// arguments are the protocol's to judge, except that a file names every deal's seeds, so that
-// it replays the same deals, and records a hint in one way only.
-std::string MisplacedCommand(const CommandLine& command, bool begun) {
-    const LineForm* form = FindForm(command.name);
-    if (!form)
-        return Printable(command.name) + " is not a command of a match file";
-    if (!begun && form->line != Line::NewMatch)
-        return "the match must begin with new_match, not " + command.name;
-    if (begun && form->line == Line::NewMatch)
-        return "new_match: a match file holds one match, begun on its first command";
-    if (form->deals && command.args.size() == form->numbers)
-        return command.name + ": the deal's nine seeds are missing";
-    if (form->line == Line::Hint &&
-        (command.args.size() != 1 || command.name + ' ' + command.args[0] != HintRecord()))
-        return "think: a match file records a hint as " + HintRecord();
-    return {};
+MatchFileError Problem(MatchProblem problem, const std::string& command = {}) {
+    MatchFileError error;
+    error.problem = problem;
+    error.command = Printable(command);
+    return error;
 }
 
-std::string FormatProblem(std::string_view line) {
-    constexpr std::string_view kFamily = "# kazuro match ";
-    if (line.starts_with(kFamily))
-        return "the file is in match format " +
-               Printable(std::string(line.substr(kFamily.size()))) +
-               ", which this Kazuro cannot read; it reads " +
-               std::string(kMatchFileFormat.substr(kFamily.size()));
-    return "this is not a Kazuro match file";
+// What is wrong with the command's place in a match file, if anything. Its arguments are the
+// protocol's to judge, except that a file names every deal's seeds, so that it replays the same
+// deals, and records a hint in one way only.
+std::optional<MatchFileError> MisplacedCommand(const CommandLine& command, bool begun) {
+    const LineForm* form = FindForm(command.name);
+    if (!form)
+        return Problem(MatchProblem::NotACommand, command.name);
+    if (!begun && form->line != Line::NewMatch)
+        return Problem(MatchProblem::NewMatchNotFirst, command.name);
+    if (begun && form->line == Line::NewMatch)
+        return Problem(MatchProblem::SecondMatch, command.name);
+    if (form->deals && command.args.size() == form->numbers)
+        return Problem(MatchProblem::SeedsMissing, command.name);
+    if (form->line == Line::Hint &&
+        (command.args.size() != 1 || command.name + ' ' + command.args[0] != HintRecord())) {
+        MatchFileError error = Problem(MatchProblem::OtherHint, command.name);
+        error.text = HintRecord();
+        return error;
+    }
+    return std::nullopt;
+}
+
+MatchFileError FormatProblem(std::string_view line) {
+    if (!line.starts_with(kMatchFileFamily))
+        return Problem(MatchProblem::NotAMatchFile);
+    MatchFileError error = Problem(MatchProblem::OtherFormat);
+    error.text = Printable(std::string(line.substr(kMatchFileFamily.size())));
+    return error;
+}
+
+// Why the square refuses the number, as the board stands before the line.
+MatchFileError SquareRefusal(const CGame& game, const CommandFailure& failure) {
+    MatchFileError error = Problem(MatchProblem::OutsideBounds, failure.command);
+    error.move = failure.move;
+    const CCell& square = *game.Cell(failure.move.col, failure.move.row);
+    if (!square.IsEmpty()) {
+        error.problem =
+            square.m_number == 0 ? MatchProblem::SquareBlocked : MatchProblem::SquareTaken;
+        error.held = square.m_number;
+    } else if (square.m_lower == 0 && square.m_upper == 0) {
+        error.problem = MatchProblem::SquareOpen;
+    } else {
+        // Its bounds are numbers on the board, or the ends beyond every tile.
+        error.low = square.m_lower + 1;
+        error.high = square.m_upper - 1;
+    }
+    return error;
+}
+
+// The protocol's refusal of a line, in the terms of the file the line stands in.
+MatchFileError CommandProblem(const CGame& game, const LineForm& form,
+                              const CommandFailure& failure) {
+    using Kind = CommandFailure::Kind;
+    const auto named = [&failure](MatchProblem problem) {
+        return Problem(problem, failure.command);
+    };
+    switch (failure.kind) {
+    case Kind::UnknownCommand:
+        return named(MatchProblem::NotACommand);
+    case Kind::ArgumentCount: {
+        MatchFileError error = named(MatchProblem::ArgumentCount);
+        error.expected = form.numbers + (form.deals ? kSeedCount : 0);
+        error.given = failure.given;
+        return error;
+    }
+    case Kind::NotANumber:
+    case Kind::OutOfRange: {
+        MatchFileError error = named(failure.kind == Kind::NotANumber ? MatchProblem::NotANumber
+                                                                      : MatchProblem::OutOfRange);
+        error.argument = failure.argument;
+        error.seed = failure.seed;
+        error.text = Printable(failure.text);
+        if (failure.kind == Kind::OutOfRange) {
+            error.low = failure.low;
+            error.high = failure.high;
+        }
+        return error;
+    }
+    case Kind::SeedGivenTwice:
+    case Kind::NotInTray: {
+        const bool seed = failure.kind == Kind::SeedGivenTwice;
+        const bool onTile = failure.move.number >= 1 && failure.move.number < kEndMark;
+        MatchFileError error = named(seed     ? MatchProblem::SeedGivenTwice
+                                     : onTile ? MatchProblem::NumberOnBoard
+                                              : MatchProblem::NoSuchNumber);
+        error.move = failure.move;
+        return error;
+    }
+    case Kind::NoMatch:
+        return named(MatchProblem::NewMatchNotFirst);
+    case Kind::BoardFull:
+        return named(MatchProblem::BoardFull);
+    case Kind::RoundInPlay:
+        return named(MatchProblem::RoundInPlay);
+    case Kind::MatchOver:
+        return named(MatchProblem::MatchOver);
+    case Kind::LevelNeeded: {
+        MatchFileError error = named(MatchProblem::OtherHint);
+        error.text = HintRecord();
+        return error;
+    }
+    case Kind::OffBoard: {
+        MatchFileError error = named(MatchProblem::OffBoard);
+        error.move = failure.move;
+        return error;
+    }
+    case Kind::Refused:
+        return SquareRefusal(game, failure);
+    case Kind::NothingToUndo:
+        return named(MatchProblem::NothingToUndo);
+    }
+    return named(MatchProblem::NotACommand);
+}
+
+MatchFileError AtLine(int line, MatchFileError error) {
+    error.line = line;
+    return error;
 }
 
 // Takes the next line off text: without its line feed and one carriage return before it.
@@ -129,14 +272,20 @@ std::vector<RoundRecord> MatchRecord(const CGame& game) {
 } // namespace
 
 std::variant<MatchRead, MatchFileError> ReadMatchFile(std::string_view bytes, unsigned matchSeed) {
-    if (bytes.size() > kMaxMatchFileBytes)
-        return MatchFileError{0, "the file is larger than a match file can be (" +
-                                     std::to_string(kMaxMatchFileBytes / 1024) + " KB)"};
+    if (bytes.size() > kMaxMatchFileBytes) {
+        MatchFileError error = Problem(MatchProblem::TooLarge);
+        error.limit = kMaxMatchFileBytes;
+        return error;
+    }
     if (bytes.empty())
-        return MatchFileError{0, "the file is empty"};
+        return Problem(MatchProblem::Empty);
     std::string_view rest = bytes;
     if (const std::string_view first = NextLine(rest); first != kMatchFileFormat)
-        return MatchFileError{1, FormatProblem(first)};
+        return AtLine(1, FormatProblem(first));
+    std::string file;
+    if (std::string_view after = rest; !rest.empty())
+        if (auto named = NamedFile(NextLine(after)))
+            file = std::move(*named);
 
     // The lines make a match of their own in the program's one tray, which keeps the numbers of
     // the match on the board until the file's match is whole.
@@ -146,32 +295,37 @@ std::variant<MatchRead, MatchFileError> ReadMatchFile(std::string_view bytes, un
     bool begun = false;
     for (int number = 2; !rest.empty(); ++number) {
         const std::string_view line = NextLine(rest);
-        if (line.size() > kMaxLineLength)
-            return MatchFileError{number, "the line is longer than " +
-                                              std::to_string(kMaxLineLength) + " bytes"};
+        if (line.size() > kMaxLineLength) {
+            MatchFileError error = Problem(MatchProblem::LineTooLong);
+            error.limit = kMaxLineLength;
+            return AtLine(number, std::move(error));
+        }
         CommandLine command;
         if (!SplitLine(std::string(line), command))
             continue;
-        if (std::string problem = MisplacedCommand(command, begun); !problem.empty())
-            return MatchFileError{number, std::move(problem)};
+        if (auto problem = MisplacedCommand(command, begun))
+            return AtLine(number, std::move(*problem));
         if (!IsTheComputersOwnMove(*read.game, command))
             read.helped = true;
-        const std::string response = engine.Execute(command);
-        if (response.starts_with('?'))
-            return MatchFileError{number, response.substr(2)};
+        const CEngine::Response response = engine.Run(command);
+        if (const auto* failure = std::get_if<CommandFailure>(&response))
+            return AtLine(number, CommandProblem(*read.game, *FindForm(command.name), *failure));
         if (command.name == FormOf(Line::Hint).name)
             read.helped = true;
         begun = true;
     }
     if (!begun)
-        return MatchFileError{0, "the file holds no match"};
+        return Problem(MatchProblem::HoldsNoMatch);
     keeper.Release();
+    read.file = std::move(file);
     return read;
 }
 
-std::string WriteMatchFile(const CGame& game, bool helped) {
+std::string WriteMatchFile(const CGame& game, bool helped, const std::string& file) {
     assert(game.IsMatchRunning());
     std::string text = std::string(kMatchFileFormat) + '\n';
+    if (!file.empty())
+        text += FileComment(file);
     const std::vector<RoundRecord> rounds = MatchRecord(game);
     for (std::size_t i = 0; i < rounds.size(); ++i) {
         if (i == 0) {

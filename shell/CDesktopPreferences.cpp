@@ -1,5 +1,5 @@
-// The zoom under [view] and the toolbar's place under [toolbar] in kazuro-desktop.conf, in the
-// folder of the settings file.
+// The zoom under [view], the toolbar's place under [toolbar] and the matches' folder under [files]
+// in kazuro-desktop.conf, in the folder of the settings file.
 #include "CDesktopPreferences.h"
 
 #include "Preferences.h"
@@ -15,6 +15,7 @@ constexpr const char* kToolBarSideKey = "toolbar/side";
 constexpr const char* kToolBarXKey = "toolbar/x";
 constexpr const char* kToolBarYKey = "toolbar/y";
 constexpr int kLastSide = static_cast<int>(ToolBarSide::Floating);
+constexpr const char* kMatchFolderKey = "files/folder";
 
 } // namespace
 
@@ -61,4 +62,14 @@ bool CDesktopPreferences::SetToolBarPlacement(const ToolBarPlace& place) const {
     return Preferences(Path()).WriteInts({{kToolBarSideKey, static_cast<int>(place.side)},
                                           {kToolBarXKey, place.x},
                                           {kToolBarYKey, place.y}});
+}
+
+std::optional<std::string> CDesktopPreferences::MatchFolder() const {
+    if (!m_folder)
+        return std::nullopt;
+    return Preferences(Path()).ReadText(kMatchFolderKey);
+}
+
+bool CDesktopPreferences::SetMatchFolder(const std::string& folder) const {
+    return m_folder && Preferences(Path()).WriteText(kMatchFolderKey, folder);
 }

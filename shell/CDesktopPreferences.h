@@ -1,6 +1,6 @@
 // The program's desktop preferences, beside kazuro.ini in a Qt settings file of their own: the
-// zoom a person chose and where they put the toolbar. kazuro.ini keeps its six settings and
-// nothing else.
+// zoom a person chose, where they put the toolbar and the folder of their matches. kazuro.ini keeps
+// its six settings and nothing else.
 #pragma once
 
 #include "FrameWindow.h"
@@ -27,6 +27,10 @@ public:
     // Keeps the toolbar's place for the next run, its side and corner in one replacement of the
     // file; false when the file cannot be written.
     bool SetToolBarPlacement(const ToolBarPlace& place) const;
+    // The folder of the match last saved or opened, where the file boxes open, or nothing when
+    // none was kept.
+    std::optional<std::string> MatchFolder() const;
+    bool SetMatchFolder(const std::string& folder) const;
 
 private:
     std::string Path() const;

@@ -1,6 +1,7 @@
 // Start-up, shutdown and the application's own commands: About and Introduction.
 #include "CKazuroApp.h"
 
+#include "CDesktopPreferences.h"
 #include "CNewGameDlg.h"
 #include "CResultDlg.h"
 #include "CSettingsFile.h"
@@ -43,6 +44,11 @@ CDocServices DocumentServices(const CAppServices& services, const StartupOptions
     document.stateFolder = services.stateFolder;
     document.askOpenPath = FileDialog::AskOpenPath;
     document.askSavePath = FileDialog::AskSavePath;
+    const CDesktopPreferences preferences(services.preferencesFolder);
+    document.matchFolder = [preferences] { return preferences.MatchFolder().value_or(""); };
+    document.keepMatchFolder = [preferences](const std::string& folder) {
+        preferences.SetMatchFolder(folder);
+    };
     return document;
 }
 
@@ -106,10 +112,12 @@ void CKazuroApp::OnHelpIntroduction() {
         return;
     const std::string help =
         (std::filesystem::path(m_services.programFolder()) / "help.html").string();
-    Shell::Open(help, [](Shell::OpenResult result) {
+    // Without a browser the person opens the page; the message tells where it is.
+    Shell::Open(help, [help](Shell::OpenResult result) {
         if (result == Shell::OpenResult::FileNotFound)
             MessageBox(LoadString(IDS_HELP_NOT_FOUND), MessageButtons::Ok, MessageIcon::Warning);
         else if (result == Shell::OpenResult::NoProgram)
-            MessageBox(LoadString(IDS_NO_BROWSER), MessageButtons::Ok, MessageIcon::Warning);
+            MessageBox(FormatString(IDS_NO_BROWSER, {help}), MessageButtons::Ok,
+                       MessageIcon::Warning);
     });
 }

@@ -17,6 +17,8 @@
 #include "StringTable.h"
 #include "Tray.h"
 
+#include <utility>
+
 namespace {
 
 // An animation shows 4 x quality frames and pauses 200 / quality ms after each, so that it
@@ -28,6 +30,10 @@ constexpr int kResultStepPerQuality = 50;
 
 // The computer's number slides one pixel a step, at this pace.
 constexpr int kSlideStepMs = 2;
+
+// A square that refused a drop is ringed in red twice over in 360 ms, then shows as it stands.
+constexpr int kRefusalFrames = 4;
+constexpr int kRefusalFrameMs = 90;
 
 } // namespace
 
@@ -107,14 +113,18 @@ void CKazuroView::OnGameNew() {
     if (!m_services.runNewGame || m_services.runNewGame(m_settings) != IDOK)
         return;
     m_pDocument->NewMatch(m_settings.level, m_settings.rounds);
-    PositionChanged();
-    m_narrator.TellRound(Game());
-    Redraw();
+    MatchChanged();
 }
 
 void CKazuroView::OnUpdate() {
     m_bJustPlaced = false;
+    MatchChanged();
+}
+
+// Another match is another game: the keyboard's cursor starts hidden in the middle again.
+void CKazuroView::MatchChanged() {
     PositionChanged();
+    m_cursor = CKeyboardCursor();
     m_narrator.TellRound(Game());
     Redraw();
 }
@@ -144,11 +154,16 @@ template <typename Change> void CKazuroView::ChangeRound(int waveId, Change chan
     Redraw();
 }
 
+// The first hint costs a match that could still earn the result box that chance: the person
+// hears of it once, over the scene that shows the hint.
 void CKazuroView::OnGameHint() {
+    const bool costsTheResultBox = !m_pDocument->WasHelped() && CouldEarnResultBox();
     m_hint = Game().ChooseMove(kMaxLevel);
     m_pDocument->SetHelped();
     m_narrator.TellHint(*m_hint);
     Redraw();
+    if (costsTheResultBox)
+        Tell(LoadString(IDS_HINT_EARNS_NO_RESULT));
 }
 
 void CKazuroView::OnDraw(Surface& window) {
@@ -204,6 +219,8 @@ void CKazuroView::ContinueAfterScene(Surface& scene, Surface& window) {
         AnnounceNews();
     if (!Game().IsMatchRunning())
         return;
+    if (m_refusedDrop)
+        FlashRefusal(*std::exchange(m_refusedDrop, std::nullopt));
     if (Game().IsBoardFull()) {
         if (m_bJustPlaced) {
             PresentRoundEnd(scene, window);
@@ -240,15 +257,26 @@ void CKazuroView::PresentRoundEnd(Surface& scene, Surface& window) {
     }
 }
 
-// The match's own level and rounds count, while undo and navigation are the switches as they
-// stand now: a New Game box cancelled during the match changes those for the match. A match
-// in which a hint was shown was helped, and earns nothing.
+// A match in which a hint was shown was helped, and earns nothing.
 bool CKazuroView::EarnsResultBox() const {
     int playerTotal = 0;
     int computerTotal = 0;
-    return Game().IsMatchOver() && Game().Level() == kMaxLevel && Game().Rounds() == kMaxRounds &&
-           m_settings.undo == 0 && m_settings.navi == 0 && !m_pDocument->WasHelped() &&
+    return Game().IsMatchOver() && CouldEarnResultBox() && !m_pDocument->WasHelped() &&
            Game().PlayerLeads(playerTotal, computerTotal);
+}
+
+// The match's own level and rounds count, while undo and navigation are the switches as they
+// stand now: a New Game box cancelled during the match changes those for the match.
+bool CKazuroView::CouldEarnResultBox() const {
+    return Game().Level() == kMaxLevel && Game().Rounds() == kMaxRounds && m_settings.undo == 0 &&
+           m_settings.navi == 0;
+}
+
+void CKazuroView::Tell(const std::string& text) const {
+    if (m_services.tell)
+        m_services.tell(text);
+    else
+        MessageBox(text, MessageButtons::Ok, MessageIcon::Information);
 }
 
 // A press of the mouse means the mouse plays: the keyboard's cursor goes before anything else,
@@ -305,21 +333,30 @@ void CKazuroView::OnLButtonUp(int x, int y) {
     if (!m_bDragging)
         return;
     m_bDragging = false;
+    Move drop{0, 0, g_heldNumber};
+    const bool onSquare = CGame::PixelToSquare(x, y, drop.col, drop.row);
     m_narrator.NoteBoard(Game());
     const bool placed = Game().Place(x, y);
     if (placed)
         PlayCue(kPlaceWave);
     ReleaseSavedScene();
     m_pWindow->ReleaseCapture();
-    EndDrop(placed);
+    // A number let go on no square is put back, not refused.
+    EndDrop(drop, placed     ? DropOutcome::Placed
+                  : onSquare ? DropOutcome::Refused
+                             : DropOutcome::PutBack);
 }
 
-void CKazuroView::EndDrop(bool placed) {
-    if (placed) {
+// Only a drop that placed its number can have completed the board: a refused one leaves the
+// round-end flag as it was, so that a round Redo completes later ends without its presentation.
+void CKazuroView::EndDrop(const Move& drop, DropOutcome outcome) {
+    if (outcome == DropOutcome::Placed) {
         PositionChanged();
         m_narrator.TellMove(Game());
+        m_bJustPlaced = true;
+    } else if (outcome == DropOutcome::Refused) {
+        m_refusedDrop = drop;
     }
-    m_bJustPlaced = true;
     Redraw();
 }
 
@@ -367,13 +404,13 @@ void CKazuroView::OnKeyDown(Key key) {
 void CKazuroView::OnChar(char c) {
     if (!IsIdle() || !IsPersonToMove(Game()) || c < '0' || c > '9')
         return;
-    m_cursor.Type(c - '0');
+    m_cursor.Type(c - '0', m_services.clock.NowMs());
     m_narrator.TellCursorSquare(Game(), Marks());
     Redraw();
 }
 
 // The chosen number goes onto the cursor's square as a drop at its centre would place it; a
-// refusal changes nothing on the scene and keeps the choice, and only a screen reader is told.
+// refusal keeps the choice: the square flashes, and a screen reader is told why.
 void CKazuroView::PlaceChoice() {
     const Move choice = m_cursor.Choice();
     if (choice.number == 0) {
@@ -387,7 +424,7 @@ void CKazuroView::PlaceChoice() {
         PlayCue(kPlaceWave);
     else
         m_narrator.TellRefusal(Game(), choice);
-    EndDrop(placed);
+    EndDrop(choice, placed ? DropOutcome::Placed : DropOutcome::Refused);
 }
 
 void CKazuroView::PositionChanged() {
@@ -432,17 +469,34 @@ void CKazuroView::PaceSlide(std::int64_t start, int step) {
 
 void CKazuroView::RunAnimation(Animation kind) {
     const int quality = m_settings.anime;
-    const std::unique_ptr<Surface> window = m_pWindow->ClientSurface();
-    SaveScene(*window);
-    for (int i = 0; i < kFramesPerQuality * quality; ++i) {
-        Surface frame(kSceneWidth, kSceneHeight, window->Scale());
-        frame.Copy(*m_pSaveDC, 0, 0);
+    PlayFrames(kFramesPerQuality * quality, kPausePerQuality / quality, [&](Surface& frame, int i) {
         if (kind == Animation::Finish)
             m_painter.DrawFinishFrame(frame, Game(), kFinishStepPerQuality * i / quality);
         else
             m_painter.DrawResultFrame(frame, Game(), kResultStepPerQuality * i / quality);
+    });
+}
+
+// The ring shows on every other frame, and the last frame is the scene itself.
+void CKazuroView::FlashRefusal(const Move& drop) {
+    PlayFrames(kRefusalFrames, kRefusalFrameMs, [&](Surface& frame, int i) {
+        if (i % 2 == 0)
+            m_painter.DrawRefusal(frame, drop.col, drop.row);
+    });
+}
+
+// Each frame starts from the scene the window showed at the start, so nothing of an earlier
+// frame remains.
+template <typename DrawFrame>
+void CKazuroView::PlayFrames(int frames, int pauseMs, DrawFrame drawFrame) {
+    const std::unique_ptr<Surface> window = m_pWindow->ClientSurface();
+    SaveScene(*window);
+    for (int i = 0; i < frames; ++i) {
+        Surface frame(kSceneWidth, kSceneHeight, window->Scale());
+        frame.Copy(*m_pSaveDC, 0, 0);
+        drawFrame(frame, i);
         window->Copy(frame, 0, 0);
-        m_services.clock.Sleep(kPausePerQuality / quality);
+        m_services.clock.Sleep(pauseMs);
     }
     ReleaseSavedScene();
 }

@@ -65,6 +65,8 @@ public:
     // Plays the finish or the result animation over the scene the window shows.
     enum class Animation { Finish = 1, Result = 2 };
     void RunAnimation(Animation kind);
+    // Flashes the square that refused the drop, over the scene the window shows.
+    void FlashRefusal(const Move& drop);
 
     CKazuroDoc& GetDocument() const { return *m_pDocument; }
     // The document's match, for the tests that set up situations through the rules.
@@ -91,10 +93,15 @@ private:
     void ContinueAfterScene(Surface& scene, Surface& window);
     void PresentRoundEnd(Surface& scene, Surface& window);
     bool EarnsResultBox() const;
+    // The match's kind and the switches allow the result box, whatever its end.
+    bool CouldEarnResultBox() const;
+    void Tell(const std::string& text) const;
     // A press by a person or by the computer's move.
     void Press(int x, int y);
     // The end of every drop: of the mouse, of the computer's move, or of the keyboard's Enter.
-    void EndDrop(bool placed);
+    // A refused drop is shown at the next repaint.
+    enum class DropOutcome { Placed, Refused, PutBack };
+    void EndDrop(const Move& drop, DropOutcome outcome);
     void PlaceChoice();
     // Reset, Undo and Redo: a cue, then a change of the round in play.
     template <typename Change> void ChangeRound(int waveId, Change change);
@@ -102,9 +109,14 @@ private:
     void StartNextRound();
     // A move, a deal, an undo or a match opened: the hint and the keyboard's choice go.
     void PositionChanged();
+    // A new match or one opened takes the board, which shows it.
+    void MatchChanged();
     bool IsIdle() const { return !m_bDragging; }
     // The scene the window shows, kept while a drag or an animation draws over it.
     void SaveScene(Surface& window);
+    // Shows frames over the scene the window shows, each drawn by drawFrame (frame, index) on a
+    // copy of it and held for pauseMs.
+    template <typename DrawFrame> void PlayFrames(int frames, int pauseMs, DrawFrame drawFrame);
     void ReleaseSavedScene();
     void Redraw();
     // What the scene shows and what happened, for screen readers: the scene is described each
@@ -128,9 +140,12 @@ private:
     bool m_bDragging = false;
 
     CTray m_tray;
+    // Set by every drop that placed its number; the round end's presentation clears it.
     bool m_bJustPlaced = false;
 
     CKeyboardCursor m_cursor;
+    // The drop a square refused, until the repaint after it has shown the refusal.
+    std::optional<Move> m_refusedDrop;
     // The move shown by Hint, until the position changes.
     std::optional<Move> m_hint;
 

@@ -12,6 +12,8 @@ namespace {
 // The largest number of the game; the end mark follows it.
 constexpr int kLargestNumber = kEndMark - 1;
 constexpr int kDigitBase = 10;
+// A digit waits this long for a second one; a person who types 1 and 2 for 12 takes far less.
+constexpr std::int64_t kSecondDigitWaitMs = 1000;
 
 } // namespace
 
@@ -29,10 +31,12 @@ void CKeyboardCursor::Move(int dCol, int dRow) {
     m_nRow = std::clamp(m_nRow + dRow, 0, kBoardSize - 1);
 }
 
-void CKeyboardCursor::Type(int digit) {
+void CKeyboardCursor::Type(int digit, std::int64_t nowMs) {
     m_bShown = true;
     const int twoDigits = m_nChosen * kDigitBase + digit;
-    if (m_bOneDigit && m_nChosen != 0 && twoDigits <= kLargestNumber) {
+    const bool waiting = m_bOneDigit && nowMs - m_nDigitTypedMs <= kSecondDigitWaitMs;
+    m_nDigitTypedMs = nowMs;
+    if (waiting && m_nChosen != 0 && twoDigits <= kLargestNumber) {
         m_nChosen = twoDigits;
         m_bOneDigit = false;
     } else {

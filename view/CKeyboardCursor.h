@@ -4,6 +4,8 @@
 #include "BoardGeometry.h"
 #include "Move.h"
 
+#include <cstdint>
+
 class CGame;
 
 class CKeyboardCursor {
@@ -16,9 +18,9 @@ public:
 
     // Moves one square across and down, never off the board; the first key only shows it.
     void Move(int dCol, int dRow);
-    // A digit typed: it follows a single digit typed just before when the two make a number
-    // of the game (1 then 2 give 12), else it starts the number alone.
-    void Type(int digit);
+    // A digit typed at nowMs: it follows a single digit typed at most a second before when the
+    // two make a number of the game (1 then 2 give 12), else it starts the number alone.
+    void Type(int digit, std::int64_t nowMs);
     // Steps to the next larger (or smaller) tray number that the square accepts, round from
     // the end to the start; nothing when it accepts none.
     void Step(const CGame& game, bool larger);
@@ -37,6 +39,7 @@ private:
     int m_nCol = kBoardSize / 2;
     int m_nRow = kBoardSize / 2;
     int m_nChosen = 0;
-    // The choice is one digit typed, which a second digit may extend.
+    // The choice is one digit typed, which a second digit may extend until a second has gone.
     bool m_bOneDigit = false;
+    std::int64_t m_nDigitTypedMs = 0;
 };

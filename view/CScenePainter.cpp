@@ -189,6 +189,11 @@ void CScenePainter::DrawCursor(Surface& surface, int col, int row) const {
     DrawRing(surface, at.x, at.y, kCursorWhite);
 }
 
+void CScenePainter::DrawRefusal(Surface& surface, int col, int row) const {
+    const ScenePoint at = SquareToPixel(col, row);
+    DrawRing(surface, at.x, at.y, kRefusalRed);
+}
+
 void CScenePainter::DrawHint(Surface& surface, const Move& hint, ScenePoint traySlot) const {
     const ScenePoint at = SquareToPixel(hint.col, hint.row);
     DrawRing(surface, at.x, at.y, kHintGreen);

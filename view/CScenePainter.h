@@ -27,6 +27,8 @@ public:
     void DrawNavigation(Surface& surface, const CGame& game, int number) const;
     // The keyboard's cursor: a ring around the square, apart from the navigation's frames.
     void DrawCursor(Surface& surface, int col, int row) const;
+    // A square that refused a number: the cursor's ring, in red.
+    void DrawRefusal(Surface& surface, int col, int row) const;
     // The hint: the number written on its square, and both its square and its tray slot
     // ringed, in a colour of their own.
     void DrawHint(Surface& surface, const Move& hint, ScenePoint traySlot) const;

@@ -25,4 +25,6 @@ struct CViewServices {
     // Shows the result box for the person's and the computer's match totals; without it the
     // match ends on its result pictures alone.
     std::function<void(int playerTotal, int computerTotal)> runResult = {};
+    // Tells the person something worth knowing; without it, in a message box.
+    std::function<void(const std::string& text)> tell = {};
 };

@@ -11,3 +11,4 @@ inline constexpr Colour kTableGreen{31, 95, 31};
 inline constexpr Colour kNavigationOrange{255, 95, 0};
 inline constexpr Colour kCursorWhite = kWhite;
 inline constexpr Colour kHintGreen{40, 235, 90};
+inline constexpr Colour kRefusalRed{230, 30, 30};

@@ -9,6 +9,9 @@
 //   kazuro_e2e_plan watch X Y SECONDS SCENE.png
 //       grabs the screen's scene at (X, Y) again and again and prints one line a frame:
 //       "<ms> finish <0|1> message <0|1>", the message being the next-round message of SCENE
+//   kazuro_e2e_plan refusals X Y SECONDS SHOT.png
+//       grabs the scene in the same way and prints "<ms> refused <pixels>" a frame, the pixels of
+//       the red that rings a square refusing a number; the first frame with any is kept as SHOT
 //
 // steps.txt holds "seed N" (the program's --seed), then one step a line: "drag SX SY TX TY"
 // (press at S, move, release at T, in scene pixels), "click X Y", "expect FILE" (wait until
@@ -280,11 +283,10 @@ std::vector<QPoint> MessagePixels(const QImage& scene) {
     return pixels;
 }
 
-int Watch(int x, int y, double seconds, const QString& roundEnd) {
-    const QImage expected = QImage(roundEnd).convertToFormat(QImage::Format_RGB32);
-    const std::vector<QPoint> message = MessagePixels(expected);
-    if (message.empty())
-        return 2;
+// Grabs the screen's scene at (x, y) for the seconds given, handing each frame on with the
+// milliseconds since the first.
+void GrabScenes(int x, int y, double seconds,
+                const std::function<void(const QImage& scene, long long ms)>& look) {
     QScreen* screen = QGuiApplication::primaryScreen();
     QElapsedTimer clock;
     clock.start();
@@ -292,6 +294,18 @@ int Watch(int x, int y, double seconds, const QString& roundEnd) {
         const QImage scene = screen->grabWindow(0, x, y, kSceneWidth, kSceneHeight)
                                  .toImage()
                                  .convertToFormat(QImage::Format_RGB32);
+        look(scene, static_cast<long long>(clock.elapsed()));
+        std::fflush(stdout);
+        QThread::msleep(10);
+    }
+}
+
+int Watch(int x, int y, double seconds, const QString& roundEnd) {
+    const QImage expected = QImage(roundEnd).convertToFormat(QImage::Format_RGB32);
+    const std::vector<QPoint> message = MessagePixels(expected);
+    if (message.empty())
+        return 2;
+    GrabScenes(x, y, seconds, [&message](const QImage& scene, long long ms) {
         const bool finish = CountOf(scene, scene.rect(), kFinishShadow) > 10;
         // The message, not the thinking text that shows in the same place: nearly all of its
         // own pixels, white.
@@ -299,11 +313,20 @@ int Watch(int x, int y, double seconds, const QString& roundEnd) {
         for (const QPoint& at : message)
             shown += scene.pixel(at) == kMessageWhite;
         const bool messageShown = shown * 10 >= message.size() * 9;
-        std::printf("%lld finish %d message %d\n", static_cast<long long>(clock.elapsed()), finish,
-                    messageShown);
-        std::fflush(stdout);
-        QThread::msleep(10);
-    }
+        std::printf("%lld finish %d message %d\n", ms, finish, messageShown);
+    });
+    return 0;
+}
+
+int WatchRefusals(int x, int y, double seconds, const QString& shot) {
+    const QRgb red = qRgb(kRefusalRed.r, kRefusalRed.g, kRefusalRed.b);
+    bool kept = false;
+    GrabScenes(x, y, seconds, [&](const QImage& scene, long long ms) {
+        const int refused = CountOf(scene, scene.rect(), red);
+        if (refused > 0 && !kept)
+            kept = scene.save(shot);
+        std::printf("%lld refused %d\n", ms, refused);
+    });
     return 0;
 }
 
@@ -312,7 +335,7 @@ int Watch(int x, int y, double seconds, const QString& roundEnd) {
 int main(int argc, char** argv) {
     const std::string verb = argc > 1 ? argv[1] : "";
     // Only watching needs the screen; planning and comparing work off-screen.
-    if (verb != "watch")
+    if (verb != "watch" && verb != "refusals")
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (verb == "plan" && (argc == 4 || argc == 5))
@@ -321,7 +344,10 @@ int main(int argc, char** argv) {
         return Compare(argv[2], std::atoi(argv[3]), std::atoi(argv[4]), argv[5]);
     if (verb == "watch" && argc == 6)
         return Watch(std::atoi(argv[2]), std::atoi(argv[3]), std::atof(argv[4]), argv[5]);
+    if (verb == "refusals" && argc == 6)
+        return WatchRefusals(std::atoi(argv[2]), std::atoi(argv[3]), std::atof(argv[4]), argv[5]);
     std::fprintf(stderr, "usage: kazuro_e2e_plan plan SCENARIO OUTDIR [SCALE] |"
-                         " compare SHOT X Y SCENE | watch X Y SECONDS SCENE\n");
+                         " compare SHOT X Y SCENE | watch X Y SECONDS SCENE |"
+                         " refusals X Y SECONDS SHOT\n");
     return 2;
 }

@@ -18,23 +18,6 @@ outer_rect() {
     echo "$((X - left)) $((Y - top)) $((WIDTH + left + right)) $((HEIGHT + top + bottom))"
 }
 
-# Waits for a box of the program captioned $1 besides its main window; sets BOX. Popups that
-# Qt captions with the program's name (a completer's list) are no boxes: a box is a dialog
-# window.
-wait_for_box() {
-    BOX=
-    local candidate
-    for _ in $(seq 100); do
-        for candidate in $(xdotool search --onlyvisible --pid "$APP" --name "^$1\$" 2>/dev/null |
-            grep -vx "$WID"); do
-            xprop -id "$candidate" _NET_WM_WINDOW_TYPE 2>/dev/null |
-                grep -qE "_NET_WM_WINDOW_TYPE_(DIALOG|UTILITY)" && BOX=$candidate && return 0
-        done
-        sleep 0.1
-    done
-    fail "no box \"$1\" opened $2"
-}
-
 # The box stands centred over the main window, frame over frame, to a pixel; a picture of the
 # screen is kept as $1.png.
 check_box_over_main() {

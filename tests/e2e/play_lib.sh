@@ -57,6 +57,29 @@ pixels_of_colour() {
         -format '%[fx:round(mean*w*h)]' info:
 }
 
+# The program's boxes that show besides its main window, captioned to match the pattern $1 (any
+# caption when none is given), one window a line. Popups that Qt captions with the program's
+# name (a completer's list) are no boxes: a box is a dialog window.
+shown_boxes() {
+    local candidate
+    for candidate in $(xdotool search --onlyvisible --pid "$APP" --name "${1:-.*}" 2>/dev/null |
+        grep -vx "$WID"); do
+        xprop -id "$candidate" _NET_WM_WINDOW_TYPE 2>/dev/null |
+            grep -qE "_NET_WM_WINDOW_TYPE_(DIALOG|UTILITY)" && echo "$candidate"
+    done
+}
+
+# Waits for a box of the program captioned $1 besides its main window; sets BOX.
+wait_for_box() {
+    BOX=
+    for _ in $(seq 100); do
+        BOX=$(shown_boxes "^$1\$" | head -1)
+        [ -n "$BOX" ] && return 0
+        sleep 0.1
+    done
+    fail "no box \"$1\" opened $2"
+}
+
 # Waits for the box of this caption that the keys just opened and gives it the keyboard.
 focus_box() {
     BOX=$(wait_window 10 --onlyvisible --name "^$1\$")

@@ -16,6 +16,15 @@
 #include <string>
 #include <vector>
 
+// Every value of a refusal, for a failing check to show.
+static void PrintTo(const MatchFileError& e, std::ostream* out) {
+    *out << "line " << e.line << " problem " << static_cast<int>(e.problem) << " command \""
+         << e.command << "\" text \"" << e.text << "\" argument " << static_cast<int>(e.argument)
+         << " seed " << e.seed << " low " << e.low << " high " << e.high << " expected "
+         << e.expected << " given " << e.given << " limit " << e.limit << " move " << e.move.col
+         << "," << e.move.row << "," << e.move.number << " held " << e.held;
+}
+
 namespace {
 
 const std::array<int, kSeedCount> kDeal = {10, 3, 17, 8, 25, 1, 12, 20, 5};
@@ -54,7 +63,7 @@ MatchRead Parsed(const std::string& text, unsigned matchSeed = 0) {
     const CTrayKeeper keeper;
     auto read = ReadMatchFile(text, matchSeed);
     if (auto* error = std::get_if<MatchFileError>(&read)) {
-        ADD_FAILURE() << "line " << error->line << ": " << error->message << "\n" << text;
+        ADD_FAILURE() << "refused: " << ::testing::PrintToString(*error) << "\n" << text;
         return {std::make_unique<CGame>(), false};
     }
     return std::move(std::get<MatchRead>(read));
@@ -66,7 +75,7 @@ std::string PositionAfterFile(const CGame& game, bool helped = false) {
     const CTrayKeeper keeper;
     auto read = ReadMatchFile(WriteMatchFile(game, helped), 1);
     if (auto* error = std::get_if<MatchFileError>(&read))
-        return "line " + std::to_string(error->line) + ": " + error->message;
+        return "refused: " + ::testing::PrintToString(*error);
     return Position(*std::get<MatchRead>(read).game);
 }
 
@@ -194,6 +203,46 @@ TEST(MatchFile, AHintIsKeptAndSoIsAComputerThatDidNotPlayItsOwnMoves) {
         << "side 1 played a move the computer would not";
 }
 
+// A kept match names the file it belongs to in a comment the engine skips; any bytes of the
+// name come back, and nothing but the writer's own form of the comment names a file.
+TEST(MatchFile, TheFileAMatchBelongsToIsNamedInACommentAndReadBack) {
+    CGame game;
+    Deal(game, 0, 1);
+    ASSERT_TRUE(game.PlaceOn({1, 0, 9}));
+    const std::string plain = WriteMatchFile(game, false);
+    for (const std::string& file :
+         {std::string("/home/p/match.kazuro"), std::string("/tmp/a b%20c\n# file /etc/x"),
+          std::string("/tmp/\xff\xfe m\xe9tch.kazuro")}) {
+        const std::string text = WriteMatchFile(game, true, file);
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'),
+                  std::count(plain.begin(), plain.end(), '\n') + 2)
+            << "one line for the file, one for the hint";
+        const MatchRead read = Parsed(text);
+        EXPECT_EQ(read.file, file);
+        EXPECT_TRUE(read.helped);
+        EXPECT_EQ(WriteMatchFile(*read.game, true, file), text);
+        std::istringstream in(text + "show\n");
+        std::ostringstream out;
+        RunEngineSession(in, out);
+        EXPECT_EQ(out.str().find('?'), std::string::npos) << "the engine refused:\n" << out.str();
+    }
+    const std::string head = "# kazuro match 1\n";
+    const std::string body = plain.substr(head.size());
+    const std::string noFile[] = {
+        head + "# file match.kazuro\n" + body,        // not an absolute path
+        head + "# file /tmp/a%2\n" + body,            // a percent sign cut short
+        head + "# file /tmp/%2a\n" + body,            // not the writer's own digits
+        head + "# file /tmp/a b\n" + body,            // a blank the writer escapes
+        head + "\n# file /tmp/match.kazuro\n" + body, // not right after the format line
+        head + body + "# file /tmp/match.kazuro\n",
+    };
+    for (const std::string& text : noFile) {
+        const MatchRead read = Parsed(text);
+        EXPECT_EQ(read.file, "") << text;
+        EXPECT_EQ(WriteMatchFile(*read.game, false), plain) << text;
+    }
+}
+
 // Master's choice in the match's last round depends on the rounds before, which the reader
 // replays with the rest.
 TEST(MatchFile, MastersOwnMovesAreKnownAsItsOwnInEveryRound) {
@@ -220,50 +269,151 @@ TEST(MatchFile, LaterDealsOfAReadMatchDrawFromTheGivenSeed) {
     EXPECT_NE(deals[0], deals[2]) << "another seed, another deal";
 }
 
+// A finished one-round match between two persons, as its file holds it.
+std::string FinishedMatchFile() {
+    const CTrayKeeper keeper;
+    CGame game;
+    Deal(game, 0, 1);
+    while (!game.IsBoardFull())
+        EXPECT_TRUE(game.PlaceOn(game.LegalMoves().front()));
+    return WriteMatchFile(game, false);
+}
+
+// Every problem is told by its values, for the program to word: the line, what is wrong, and
+// what the line names.
 TEST(MatchFile, EveryKindOfDamagedFileIsRefusedWithItsLineAndNothingChanges) {
+    using enum MatchProblem;
     const std::string head = "# kazuro match 1\nnew_match 0 1 10 3 17 8 25 1 12 20 5\n";
+    // A deal whose second square of the first row is blocked: between 7 and 8.
+    const std::string blocked = "# kazuro match 1\nnew_match 0 1 7 1 2 8 25 3 20 24 4\n";
+    const std::string finished = FinishedMatchFile();
+    const int afterFinished =
+        static_cast<int>(std::count(finished.begin(), finished.end(), '\n')) + 1;
     struct Case {
         const char* name;
         std::string text;
-        int line;
-        std::string message;
+        MatchFileError error;
     };
     const Case cases[] = {
-        {"empty", "", 0, "the file is empty"},
-        {"foreign", "anime=10\r\nsound=1\r\n", 1, "this is not a Kazuro match file"},
-        {"no format line", "new_match 0 1\n", 1, "this is not a Kazuro match file"},
-        {"a later format", "# kazuro match 2\nnew_match 0 1\n", 1,
-         "the file is in match format 2, which this Kazuro cannot read; it reads 1"},
-        {"only the format line", "# kazuro match 1\n", 0, "the file holds no match"},
-        {"too large", head + std::string(kMaxMatchFileBytes, '#'), 0,
-         "the file is larger than a match file can be (16 KB)"},
-        {"a line too long", head + "#" + std::string(kMaxLineLength, 'x') + "\n", 3,
-         "the line is longer than 4096 bytes"},
-        {"an unknown command", head + "jump 1 2\n", 3, "jump is not a command of a match file"},
-        {"a command of the engine", head + "show\n", 3, "show is not a command of a match file"},
-        {"control bytes", head + std::string("pl\0ce 1 0 9\n", 12), 3,
-         "pl\\x00ce is not a command of a match file"},
-        {"a move before the match", "# kazuro match 1\nplace 1 0 9\n", 2,
-         "the match must begin with new_match, not place"},
-        {"a second match", head + "new_match 0 1 10 3 17 8 25 1 12 20 5\n", 3,
-         "new_match: a match file holds one match, begun on its first command"},
-        {"a deal without seeds", "# kazuro match 1\nnew_match 0 1\n", 2,
-         "new_match: the deal's nine seeds are missing"},
-        {"a reset without seeds", head + "reset\n", 3, "reset: the deal's nine seeds are missing"},
-        {"a bad level", "# kazuro match 1\nnew_match 7 1 10 3 17 8 25 1 12 20 5\n", 2,
-         "new_match: LEVEL must be 0 to 5, got 7"},
-        {"a seed twice", "# kazuro match 1\nnew_match 0 1 10 3 17 8 25 1 12 20 10\n", 2,
-         "new_match: seed 10 is given twice"},
-        {"a malformed number", head + "place 1 0 9x\n", 3, "place: NUMBER is not a number: 9x"},
-        {"a refused move", head + "place 1 1 9\n", 3, "place: refused"},
-        {"a number not in the tray", head + "place 1 0 10\n", 3, "place: 10 is not in the tray"},
-        {"an undo of nothing", head + "undo\n", 3, "undo: nothing can be undone"},
-        {"a next round in play", head + "next_round 1 2 3 4 5 6 7 8 9\n", 3,
-         "next_round: the round is still in play"},
-        {"another kind of hint", head + "think 3\n", 3,
-         "think: a match file records a hint as think 4"},
-        {"a truncated line", head + "place 1 0", 3,
-         "place: expected 3 arguments (COL ROW NUMBER), got 2 arguments"},
+        {"empty", "", {.line = 0, .problem = Empty}},
+        {"foreign", "anime=10\r\nsound=1\r\n", {.line = 1, .problem = NotAMatchFile}},
+        {"no format line", "new_match 0 1\n", {.line = 1, .problem = NotAMatchFile}},
+        {"a later format",
+         "# kazuro match 2\nnew_match 0 1\n",
+         {.line = 1, .problem = OtherFormat, .text = "2"}},
+        {"only the format line", "# kazuro match 1\n", {.line = 0, .problem = HoldsNoMatch}},
+        {"too large",
+         head + std::string(kMaxMatchFileBytes, '#'),
+         {.line = 0, .problem = TooLarge, .limit = kMaxMatchFileBytes}},
+        {"a line too long",
+         head + "#" + std::string(kMaxLineLength, 'x') + "\n",
+         {.line = 3, .problem = LineTooLong, .limit = kMaxLineLength}},
+        {"an unknown command",
+         head + "jump 1 2\n",
+         {.line = 3, .problem = NotACommand, .command = "jump"}},
+        {"a command of the engine",
+         head + "show\n",
+         {.line = 3, .problem = NotACommand, .command = "show"}},
+        {"control bytes",
+         head + std::string("pl\0ce 1 0 9\n", 12),
+         {.line = 3, .problem = NotACommand, .command = "pl\\x00ce"}},
+        {"a move before the match",
+         "# kazuro match 1\nplace 1 0 9\n",
+         {.line = 2, .problem = NewMatchNotFirst, .command = "place"}},
+        {"a second match",
+         head + "new_match 0 1 10 3 17 8 25 1 12 20 5\n",
+         {.line = 3, .problem = SecondMatch, .command = "new_match"}},
+        {"a deal without seeds",
+         "# kazuro match 1\nnew_match 0 1\n",
+         {.line = 2, .problem = SeedsMissing, .command = "new_match"}},
+        {"a reset without seeds",
+         head + "reset\n",
+         {.line = 3, .problem = SeedsMissing, .command = "reset"}},
+        {"a deal with five numbers",
+         "# kazuro match 1\nnew_match 0 1 10 3 17\n",
+         {.line = 2, .problem = ArgumentCount, .command = "new_match", .expected = 11, .given = 5}},
+        {"a truncated line",
+         head + "place 1 0",
+         {.line = 3, .problem = ArgumentCount, .command = "place", .expected = 3, .given = 2}},
+        {"another kind of hint",
+         head + "think 3\n",
+         {.line = 3, .problem = OtherHint, .command = "think", .text = "think 4"}},
+        {"a bad level",
+         "# kazuro match 1\nnew_match 7 1 10 3 17 8 25 1 12 20 5\n",
+         {.line = 2,
+          .problem = OutOfRange,
+          .command = "new_match",
+          .text = "7",
+          .argument = Argument::Level,
+          .low = 0,
+          .high = kMasterLevel}},
+        {"a seed out of the game",
+         "# kazuro match 1\nnew_match 0 1 10 3 17 8 25 1 12 20 30\n",
+         {.line = 2,
+          .problem = OutOfRange,
+          .command = "new_match",
+          .text = "30",
+          .argument = Argument::Seed,
+          .seed = 9,
+          .low = 1,
+          .high = 25}},
+        {"a seed that is no number",
+         "# kazuro match 1\nnew_match 0 1 10 3 x 8 25 1 12 20 5\n",
+         {.line = 2,
+          .problem = NotANumber,
+          .command = "new_match",
+          .text = "x",
+          .argument = Argument::Seed,
+          .seed = 3}},
+        {"a seed twice",
+         "# kazuro match 1\nnew_match 0 1 10 3 17 8 25 1 12 20 10\n",
+         {.line = 2, .problem = SeedGivenTwice, .command = "new_match", .move = {0, 0, 10}}},
+        {"a malformed number",
+         head + "place 1 0 9x\n",
+         {.line = 3,
+          .problem = NotANumber,
+          .command = "place",
+          .text = "9x",
+          .argument = Argument::Number}},
+        {"a square off the board",
+         head + "place 5 0 9\n",
+         {.line = 3, .problem = OffBoard, .command = "place", .move = {5, 0, 9}}},
+        {"a number of no tile",
+         head + "place 1 0 30\n",
+         {.line = 3, .problem = NoSuchNumber, .command = "place", .move = {0, 0, 30}}},
+        {"a number on the board",
+         head + "place 1 0 10\n",
+         {.line = 3, .problem = NumberOnBoard, .command = "place", .move = {0, 0, 10}}},
+        {"a seed's square",
+         head + "place 0 0 9\n",
+         {.line = 3, .problem = SquareTaken, .command = "place", .move = {0, 0, 9}, .held = 10}},
+        {"a blocked square",
+         blocked + "place 1 0 9\n",
+         {.line = 3, .problem = SquareBlocked, .command = "place", .move = {1, 0, 9}}},
+        {"an open square",
+         head + "place 1 1 9\n",
+         {.line = 3, .problem = SquareOpen, .command = "place", .move = {1, 1, 9}}},
+        // Between 3 and 10 in its column, the square takes 4 to 9.
+        {"a number out of the square's bounds",
+         head + "place 0 1 13\n",
+         {.line = 3,
+          .problem = OutsideBounds,
+          .command = "place",
+          .low = 4,
+          .high = 9,
+          .move = {0, 1, 13}}},
+        {"an undo of nothing",
+         head + "undo\n",
+         {.line = 3, .problem = NothingToUndo, .command = "undo"}},
+        {"a next round in play",
+         head + "next_round 1 2 3 4 5 6 7 8 9\n",
+         {.line = 3, .problem = RoundInPlay, .command = "next_round"}},
+        {"a move on the full board",
+         finished + "place 1 1 9\n",
+         {.line = afterFinished, .problem = BoardFull, .command = "place"}},
+        {"a round after the last",
+         finished + "next_round 1 2 3 4 5 6 7 8 9\n",
+         {.line = afterFinished, .problem = MatchOver, .command = "next_round"}},
     };
     CGame onScreen;
     Deal(onScreen, 1, 2);
@@ -274,8 +424,7 @@ TEST(MatchFile, EveryKindOfDamagedFileIsRefusedWithItsLineAndNothingChanges) {
         const auto read = ReadMatchFile(c.text, 0);
         const auto* error = std::get_if<MatchFileError>(&read);
         ASSERT_NE(error, nullptr) << c.name;
-        EXPECT_EQ(error->line, c.line) << c.name;
-        EXPECT_EQ(error->message, c.message) << c.name;
+        EXPECT_EQ(*error, c.error) << c.name;
         EXPECT_EQ(TrayNow(), tray) << c.name;
         EXPECT_EQ(Position(onScreen), position) << c.name;
     }
@@ -355,7 +504,9 @@ TEST(MatchFile, DamagedCopiesOfGoodFilesAreReadWithoutHarm) {
             EXPECT_EQ(PositionAfterFile(*match->game, match->helped), Position(*match->game))
                 << text;
         } else {
-            EXPECT_FALSE(std::get<MatchFileError>(read).message.empty()) << text;
+            const int line = std::get<MatchFileError>(read).line;
+            EXPECT_TRUE(line >= 0 && line <= std::count(text.begin(), text.end(), '\n') + 1)
+                << "line " << line << " of " << text;
             ASSERT_EQ(TrayNow(), tray) << "a refusal leaves the tray on screen: " << text;
         }
     }

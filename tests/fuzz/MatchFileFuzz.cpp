@@ -1,7 +1,7 @@
 // Fuzzes the match-file reader: any bytes are refused, leaving the tray on screen as it was, or
-// give a match whose written file reads back as the same match. The bytes come as a file would
-// bring them: a regular file is read whole up to the reader's bound, and the same bytes waiting
-// in a FIFO are refused at once, never read.
+// give a match whose written file reads back as the same match, naming the same file. The bytes
+// come as a file would bring them: a regular file is read whole up to the reader's bound, and the
+// same bytes waiting in a FIFO are refused at once, never read.
 #include "CGame.h"
 #include "CTrayKeeper.h"
 #include "FuzzCheck.h"
@@ -101,12 +101,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(std::equal(std::begin(g_tray), std::end(g_tray), before));
         return 0;
     }
-    const std::string written = WriteMatchFile(*match->game, match->helped);
+    const std::string written = WriteMatchFile(*match->game, match->helped, match->file);
     const CTrayKeeper keeper;
     const auto reread = ReadMatchFile(written, 0);
     const auto* again = std::get_if<MatchRead>(&reread);
     FUZZ_CHECK(again != nullptr);
     FUZZ_CHECK(again->helped == match->helped);
-    FUZZ_CHECK(WriteMatchFile(*again->game, again->helped) == written);
+    FUZZ_CHECK(again->file == match->file);
+    FUZZ_CHECK(WriteMatchFile(*again->game, again->helped, again->file) == written);
     return 0;
 }

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -64,7 +65,8 @@ protected:
         return (fs::path(folder.path().toStdString()) / name).string();
     }
     std::string AskSave() const {
-        return FileDialog::AskSavePath("Save the Match", "Kazuro matches (*.kazuro)", "kazuro");
+        return FileDialog::AskSavePath("Save the Match", "Kazuro matches (*.kazuro)", "kazuro",
+                                       folder.path().toStdString(), "");
     }
 
     QTemporaryDir folder;
@@ -86,6 +88,35 @@ TEST_F(FileDialogTest, SavingOntoALinkAsksAboutTheFileItLeadsTo) {
     }
 }
 
+// The boxes open in the folder they are given, whatever the current directory, and the save box
+// proposes the name it is given.
+TEST_F(FileDialogTest, TheBoxesOpenInTheirFolderAndTheSaveBoxProposesItsName) {
+    const std::string odd = Path("m\xc3\xa4tches \xc3\xa9");
+    fs::create_directory(odd);
+    struct Seen {
+        QString folder;
+        QStringList selected;
+    };
+    const auto see = [](Seen& seen) {
+        WhenUp<QFileDialog>([&seen](QFileDialog& box) {
+            seen = {box.directory().absolutePath(), box.selectedFiles()};
+            box.reject();
+        });
+    };
+    const QString decoded = QFile::decodeName(QByteArray::fromStdString(odd));
+    Seen open;
+    see(open);
+    EXPECT_EQ(FileDialog::AskOpenPath("Open a Match", "Kazuro matches (*.kazuro)", odd), "");
+    EXPECT_EQ(open.folder, decoded);
+    Seen save;
+    see(save);
+    EXPECT_EQ(FileDialog::AskSavePath("Save the Match", "Kazuro matches (*.kazuro)", "kazuro", odd,
+                                      "round two.kazuro"),
+              "");
+    EXPECT_EQ(save.folder, decoded);
+    EXPECT_EQ(save.selected, QStringList{decoded + "/round two.kazuro"});
+}
+
 // A file's name may hold markup that would restyle the message or offer a link to run.
 TEST_F(FileDialogTest, QtsOwnMessagesShowTheNameAsPlainText) {
     const std::string spoof = Path("<h1>BIG<font color=red>spoof.kazuro");
@@ -100,7 +131,9 @@ TEST_F(FileDialogTest, QtsOwnMessagesShowTheNameAsPlainText) {
     Shown missing;
     ChooseAndAnswer(QString::fromStdString(Path("<a href=mailto:x@example.org>x<a>.kazuro")),
                     QMessageBox::Ok, missing);
-    EXPECT_EQ(FileDialog::AskOpenPath("Open a Match", "Kazuro matches (*.kazuro)"), "");
+    EXPECT_EQ(FileDialog::AskOpenPath("Open a Match", "Kazuro matches (*.kazuro)",
+                                      folder.path().toStdString()),
+              "");
     EXPECT_TRUE(missing.text.starts_with("<a href=mailto:x@example.org>x<a>.kazuro\n"))
         << missing.text;
     EXPECT_TRUE(missing.plain);

@@ -43,6 +43,20 @@ TEST_F(PreferencesTest, ANumberWrittenIsReadBackAndTheOtherEntriesStay) {
     EXPECT_NE(text.find("[view]\nzoom=2"), std::string::npos) << text;
 }
 
+// A folder's name is the system's bytes: UTF-8 or not, with blanks, equals signs or a line feed.
+TEST_F(PreferencesTest, ATextOfAnyBytesIsReadBackAsWritten) {
+    const Preferences preferences(Path());
+    EXPECT_EQ(preferences.ReadText("files/folder"), std::nullopt);
+    ASSERT_TRUE(preferences.WriteInt("view/zoom", 2));
+    for (const std::string& text :
+         {std::string("/home/p/matches"), std::string("/tmp/\xff\xfe m\xe9"),
+          std::string("/a b=c;d\n[view]\nzoom=3"), std::string()}) {
+        ASSERT_TRUE(preferences.WriteText("files/folder", text));
+        EXPECT_EQ(Preferences(Path()).ReadText("files/folder"), text);
+        EXPECT_EQ(Preferences(Path()).ReadInt("view/zoom"), 2) << "the other entries stay";
+    }
+}
+
 TEST_F(PreferencesTest, WritingMakesTheFilesFolder) {
     const std::string path = Path("new/folder/kazuro-desktop.conf");
     EXPECT_TRUE(Preferences(path).WriteInt("view/zoom", 2));

@@ -47,6 +47,22 @@ TEST(StringTables, EachJapaneseTextHoldsThePlacesOfItsEnglishText) {
     EXPECT_GT(filled, 20);
 }
 
+// Two entries under one id would hide one of them, whichever the table reader keeps.
+TEST(StringTables, EveryIdStandsOnceInEachTable) {
+    for (const char* language : {"en", "ja"}) {
+        const auto table =
+            ReadUiResource(QStringLiteral("strings.txt"), QString::fromLatin1(language));
+        ASSERT_TRUE(table) << language;
+        std::map<QString, int> seen;
+        for (const QStringList& words : *table)
+            if (words.size() > 1 && words[0] == u"string")
+                ++seen[words[1]];
+        ASSERT_GT(seen.size(), 50u) << language;
+        for (const auto& [id, count] : seen)
+            EXPECT_EQ(count, 1) << "string " << id.toStdString() << " in " << language;
+    }
+}
+
 TEST(StringTables, TheScenesTextsKeepTheirEnglishWordsInJapanese) {
     const std::map<int, QString> english = StringTable(QStringLiteral("en"));
     const std::map<int, QString> japanese = StringTable(QStringLiteral("ja"));

@@ -48,7 +48,8 @@ struct RecordedRun {
     std::unique_ptr<CKazuroApp> app;
 
     explicit RecordedRun(const std::string& settings = {}, int toolbarId = 128,
-                         const std::string& stateFolder = {}, StartupOptions startup = {}) {
+                         const std::string& stateFolder = {}, StartupOptions startup = {},
+                         const std::string& preferencesFolder = {}) {
         if (!settings.empty())
             std::ofstream(Path(), std::ios::binary) << settings;
         CAppServices services;
@@ -64,6 +65,8 @@ struct RecordedRun {
         services.toolbarId = toolbarId;
         if (!stateFolder.empty())
             services.stateFolder = [stateFolder] { return stateFolder; };
+        if (!preferencesFolder.empty())
+            services.preferencesFolder = [preferencesFolder] { return preferencesFolder; };
         app = std::make_unique<CKazuroApp>(std::move(services), std::move(startup));
     }
 
@@ -407,8 +410,9 @@ TEST_F(MainWindow, AFileThatHoldsNoMatchIsRefusedInAMessageThatNamesTheLine) {
     AnswerMessageBox(&shown);
     run.app->Commands().Execute(ID_FILE_OPEN);
     EXPECT_EQ(shown, "Kazuro|The match in \"" + path +
-                         "\" cannot be opened:\nline 3: place: refused.\nThe match on the board "
-                         "is as it was.");
+                         "\" cannot be opened:\nline 3: place: 9 does not fit row 2, column 2, "
+                         "which takes no number until its row or its column has numbers on both "
+                         "sides of it.\nThe match on the board is as it was.");
     EXPECT_EQ(run.app->MainFrame()->View().Game().Rounds(), 2) << "the match on the board stays";
 }
 
@@ -492,4 +496,71 @@ TEST(Shutdown, KeepsTheMatchTheWindowClosesOnAndTheNextStartContinuesIt) {
     EXPECT_EQ(WriteMatchFile(next.app->MainFrame()->View().Game(), false), shown);
     EXPECT_FALSE(next.app->Commands().State(ID_GAME_CONTINUE).IsEnabled())
         << "the kept match is the one on the board";
+}
+
+namespace {
+
+// The home folder, replaced by one of the test's own while it lives.
+class OwnHome {
+public:
+    OwnHome() : m_before(qgetenv("HOME")) { qputenv("HOME", m_home.path().toUtf8()); }
+    ~OwnHome() { qputenv("HOME", m_before); }
+    QString Path() const { return m_home.path(); }
+
+private:
+    QTemporaryDir m_home;
+    QByteArray m_before;
+};
+
+// Answers the next file box with the path, or cancels it without one, noting the folder it
+// opened in and the file it proposed.
+void AnswerFileBoxNoting(const QString& path, QString* folder, QStringList* proposed) {
+    QTimer::singleShot(0, [=] {
+        auto* box = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        *folder = box->directory().absolutePath();
+        *proposed = box->selectedFiles();
+        if (path.isEmpty())
+            return box->reject();
+        box->selectFile(path);
+        QMetaObject::invokeMethod(box, "accept");
+    });
+}
+
+} // namespace
+
+// The folder of the match last saved or opened is kept in kazuro-desktop.conf, beside
+// kazuro.ini, for the next run; the first box of all opens in the home folder, never in the
+// folder the program started from.
+TEST(MatchFolder, TheFileBoxesOpenWhereTheLastMatchWasSavedOrOpenedInAnyRun) {
+    const OwnHome home;
+    QTemporaryDir settings;
+    QTemporaryDir matches;
+    const QString saved = matches.path() + "/saved.kazuro";
+    QString folder;
+    QStringList proposed;
+    {
+        RecordedRun run({}, 128, {}, {}, settings.path().toStdString());
+        ASSERT_TRUE(run.app->InitInstance());
+        StartMatch(run.app->MainFrame()->View());
+        AnswerFileBoxNoting(saved, &folder, &proposed);
+        run.app->Commands().Execute(ID_FILE_SAVE_AS);
+        EXPECT_EQ(folder, home.Path()) << "no match was saved or opened before";
+        ASSERT_TRUE(QFile::exists(saved));
+        AnswerFileBoxNoting({}, &folder, &proposed);
+        run.app->Commands().Execute(ID_FILE_SAVE_AS);
+        EXPECT_EQ(proposed, QStringList{saved}) << "Save As proposes the match's own file";
+    }
+    EXPECT_NE(FileText(settings.path().toStdString() + "/kazuro-desktop.conf").find("[files]"),
+              std::string::npos);
+    EXPECT_EQ(
+        FileText(settings.path().toStdString() + "/kazuro.ini").find(matches.path().toStdString()),
+        std::string::npos)
+        << "kazuro.ini keeps its six lines";
+    RecordedRun next({}, 128, {}, {}, settings.path().toStdString());
+    ASSERT_TRUE(next.app->InitInstance());
+    AnswerFileBoxNoting(saved, &folder, &proposed);
+    next.app->Commands().Execute(ID_FILE_OPEN);
+    EXPECT_EQ(folder, matches.path());
+    EXPECT_TRUE(next.app->MainFrame()->View().Game().IsMatchRunning());
 }

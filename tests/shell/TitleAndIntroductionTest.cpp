@@ -102,6 +102,14 @@ protected:
 const QString kQuestion =
     QStringLiteral("Starting up an internet browser is\nnecessary to read this introduction.");
 
+// The message without a browser keeps its words and tells where the page is, on a line of its
+// own.
+QString NoBrowserText(const QString& help) {
+    return QStringLiteral("Can't find your default browser.\nPlease open \"help.html\" "
+                          "yourself.\n") +
+           help;
+}
+
 } // namespace
 
 TEST(TitleBox, SplashStaysOpenWhenClickedAndClosesWhenItsTwoSecondTimerFires) {
@@ -195,16 +203,14 @@ TEST_F(Introduction, ALauncherThatFindsNoBrowserGivesTheBrowserMessage) {
     EXPECT_EQ(launcher.Opened().size(), 1);
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[1].caption, QStringLiteral("Kazuro"));
-    EXPECT_EQ(shown[1].text, QStringLiteral("Can't find your default browser.\nPlease open "
-                                            "\"help.html\" yourself."));
+    EXPECT_EQ(shown[1].text, NoBrowserText(help));
     EXPECT_EQ(shown[1].icon, QMessageBox::Warning);
 }
 
 TEST_F(Introduction, WithoutALauncherGivesTheBrowserMessage) {
     const auto shown = Run(QMessageBox::Ok, 2);
     ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[1].text, QStringLiteral("Can't find your default browser.\nPlease open "
-                                            "\"help.html\" yourself."));
+    EXPECT_EQ(shown[1].text, NoBrowserText(help));
 }
 
 TEST(SettingsSave, FileThatCannotBeWrittenGivesTheWarningAndShutdownGoesOn) {

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
+
 namespace {
 
 using DragDropTest = ViewTest;
@@ -119,6 +122,69 @@ TEST_F(DragDropTest, RefusedDropsLeaveTheNumberInItsSlotWithoutASound) {
     EXPECT_EQ(CuesSince(cues), std::vector<std::string>{});
     Draw();
     EXPECT_TRUE(ShowsPicture(*Screen(), Pictures().Tile(number), 14, 22));
+}
+
+// A number dropped on a square that refuses it goes back to its slot, and the repaint flashes
+// the square in red, briefly, to end on the scene as it stands. A drop on no square (a gap, the
+// tray, outside the window) is how a person puts a number back, and flashes nothing.
+TEST_F(DragDropTest, ADropTheSquareRefusesFlashesTheSquareOnceAndOtherDropsDoNot) {
+    StartMatch(0, 1, 1, 0);
+    Draw();
+    const int number = g_tray[0];
+    const auto [col, row] = AcceptingSquare(view->Game(), number);
+    ASSERT_GE(col, 0);
+    int refusingCol = -1;
+    int refusingRow = -1;
+    for (int c = 0; c < kBoardSize; ++c) {
+        for (int r = 0; r < kBoardSize; ++r) {
+            if (view->Game().Cell(c, r)->IsEmpty() && !view->Game().CanDrop(c, r, number)) {
+                refusingCol = c;
+                refusingRow = r;
+            }
+        }
+    }
+    ASSERT_GE(refusingCol, 0) << "every empty square accepts " << number;
+    struct Case {
+        const char* name;
+        ScenePoint at;
+        bool flashes;
+    };
+    const Case cases[] = {
+        {"an empty square of other bounds",
+         {SquareCentreX(refusingCol), SquareCentreY(refusingRow)},
+         true},
+        {"a seed's square", {SquareCentreX(0), SquareCentreY(0)}, true},
+        {"the gap beside an accepting square", {SquareLeft(col) + 33, SquareTop(row) + 10}, false},
+        {"the tray", {30, 38}, false},
+        {"outside the window", {-40, 500}, false},
+    };
+    Surface scene(kSceneWidth, kSceneHeight);
+    scene.Copy(*Screen(), 0, 0);
+    for (const Case& c : cases) {
+        const ScenePoint slot = CTray().SlotCentre(number);
+        view->OnLButtonDown(slot.x, slot.y);
+        view->OnLButtonUp(c.at.x, c.at.y);
+        int flashCol = 0;
+        int flashRow = 0;
+        CGame::PixelToSquare(c.at.x, c.at.y, flashCol, flashRow);
+        const size_t cues = sound.log.size();
+        const std::vector<bool> ringed =
+            DrawWatchingRefusal(flashCol, flashRow, c.flashes ? "refused-drop-flash" : "");
+        EXPECT_EQ(CuesSince(cues), std::vector<std::string>{}) << c.name;
+        EXPECT_EQ(CountDifferences(scene, *Screen()), 0) << c.name << ": the scene at the end";
+        if (!c.flashes) {
+            EXPECT_TRUE(ringed.empty()) << c.name;
+            continue;
+        }
+        EXPECT_EQ(std::count(ringed.begin(), ringed.end(), true), 2) << c.name;
+        EXPECT_FALSE(ringed.empty() || ringed.back()) << c.name << ": the flash ends unringed";
+        EXPECT_LE(std::accumulate(clock.pauses.end() - static_cast<long>(ringed.size()),
+                                  clock.pauses.end(), 0),
+                  400)
+            << c.name << ": a short flash";
+        EXPECT_TRUE(DrawWatchingRefusal(flashCol, flashRow).empty()) << "flashed again";
+    }
+    EXPECT_EQ(g_tray[0], number);
 }
 
 TEST_F(DragDropTest, PressesOffTheNumbersPickNothing) {

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -120,6 +121,25 @@ TEST_F(KeyboardPlayTest, TypingOneOrTwoDigitsChoosesTheNumber) {
     }
 }
 
+// A second digit extends the first only while the first is fresh: after about a second the
+// first stands alone, and the next digit starts a number of its own.
+TEST_F(KeyboardPlayTest, ADigitTypedAfterAPauseStartsANewNumber) {
+    struct Case {
+        int pauseMs;
+        int chosen;
+    };
+    const Case cases[] = {{0, 12}, {900, 12}, {1000, 12}, {1001, 2}, {2000, 2}};
+    StartMatch(0, 1);
+    for (const Case& c : cases) {
+        Keys({Key::Escape});
+        Type("1");
+        clock.now += c.pauseMs;
+        Type("2");
+        EXPECT_EQ(view->Cursor().Chosen(), c.chosen) << "after " << c.pauseMs << " ms";
+    }
+    EXPECT_TRUE(clock.pauses.empty()) << "the view waited for the second digit";
+}
+
 TEST_F(KeyboardPlayTest, PageDownAndPageUpStepThroughTheTrayNumbersTheSquareAccepts) {
     StartMatch(0, 1);
     const Target target = SquareWithChoices(view->Game());
@@ -202,7 +222,8 @@ TEST_F(KeyboardPlayTest, TheCursorGivesWayWhileTheComputerMovesAndComesBackAfter
     EXPECT_TRUE(ShowsCursorAt(*Screen(), move.col, move.row)) << "the person's turn again";
 }
 
-TEST_F(KeyboardPlayTest, ARefusedNumberSaysNothingAndChangesNothing) {
+// A refusal changes nothing but shows: the cursor's square flashes red in the repaint.
+TEST_F(KeyboardPlayTest, ARefusedNumberChangesNothingAndFlashesTheSquare) {
     StartMatch(0, 1);
     const Target target = SquareWithChoices(view->Game());
     const std::string before = WriteMatchFile(view->Game(), false);
@@ -211,12 +232,41 @@ TEST_F(KeyboardPlayTest, ARefusedNumberSaysNothingAndChangesNothing) {
     for (int number : {target.refused, kTestSeeds[0]}) {
         PlayByKeys({target.col, target.row, number});
         EXPECT_EQ(WriteMatchFile(view->Game(), false), before) << number;
+        const std::vector<bool> ringed =
+            DrawWatchingRefusal(target.col, target.row, "keyboard-refused-number");
+        EXPECT_EQ(std::count(ringed.begin(), ringed.end(), true), 2) << number;
+        EXPECT_TRUE(ShowsCursorAt(*Screen(), target.col, target.row)) << "the flash ends";
     }
     PlayByKeys({0, 0, view->Game().LegalMoves().front().number});
     EXPECT_EQ(WriteMatchFile(view->Game(), false), before) << "a seed's square";
+    EXPECT_FALSE(DrawWatchingRefusal(0, 0).empty()) << "a seed's square flashes";
     EXPECT_EQ(CuesSince(cues), std::vector<std::string>{});
     EXPECT_EQ(view->Cursor().Chosen(), view->Game().LegalMoves().front().number)
         << "the choice stays for another square";
+    Keys({Key::Escape, Key::Enter});
+    EXPECT_TRUE(DrawWatchingRefusal(0, 0).empty()) << "Enter with nothing chosen is no drop";
+}
+
+// Another match is another game: the cursor of the last one does not stand on its board.
+TEST_F(KeyboardPlayTest, TheCursorStartsHiddenInANewMatchAndInAnOpenedOne) {
+    const std::string path = folder.filePath("match.kazuro").toStdString();
+    StartMatch(0, 1);
+    saveAnswer = path;
+    commands.Execute(ID_FILE_SAVE);
+    const int commandsStarting[] = {ID_GAME_NEW, ID_FILE_OPEN};
+    openAnswer = path;
+    for (int id : commandsStarting) {
+        MoveCursorTo(4, 1);
+        Type("7");
+        ASSERT_TRUE(view->Cursor().Shown());
+        commands.Execute(id);
+        EXPECT_FALSE(view->Cursor().Shown()) << id;
+        EXPECT_EQ(view->Cursor().Chosen(), 0) << id;
+        Draw();
+        EXPECT_EQ(CursorsShown(*Screen()), 0) << id;
+        Keys({Key::Left});
+        EXPECT_EQ(view->Cursor().Col(), 2) << "the first key shows the cursor in the middle";
+    }
 }
 
 TEST_F(KeyboardPlayTest, EscapeDropsTheChoiceAndNothingElse) {

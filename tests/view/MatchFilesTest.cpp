@@ -8,7 +8,10 @@
 #include "FileSizeLimit.h"
 #include "MatchFile.h"
 #include "MatchSetup.h"
+#include "System.h"
 #include "ViewFixture.h"
+
+#include <QLocale>
 
 #include <gtest/gtest.h>
 
@@ -105,6 +108,106 @@ TEST_F(MatchFilesTest, SaveWritesToTheFileTheMatchCameFromAndANewMatchHasNone) {
     EXPECT_EQ(Text(other), WriteMatchFile(view->Game(), false)) << "a new match asks for a file";
 }
 
+// The kept match remembers the file it belonged to when the window closed, so that Save after
+// Continue writes there; a match that never had a file still asks for one.
+TEST_F(MatchFilesTest, SaveAfterContinueWritesToTheFileTheMatchLastBelongedTo) {
+    const std::string saved = folder.filePath("saved.kazuro").toStdString();
+    const std::string opened = folder.filePath("opened.kazuro").toStdString();
+    const std::string other = folder.filePath("other.kazuro").toStdString();
+    struct Case {
+        const char* name;
+        std::function<void()> give;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"saved",
+         [&] {
+             saveAnswer = saved;
+             commands.Execute(ID_FILE_SAVE);
+         },
+         saved},
+        {"opened",
+         [&] {
+             std::filesystem::copy_file(saved, opened);
+             openAnswer = opened;
+             commands.Execute(ID_FILE_OPEN);
+         },
+         opened},
+        {"without a file", [] {}, other},
+    };
+    for (const Case& c : cases) {
+        StartMatch(0, 1);
+        c.give();
+        ASSERT_TRUE(DropChoice(2));
+        Restart();
+        commands.Execute(ID_GAME_CONTINUE);
+        EXPECT_EQ(document->GetPathName(), c.expected == other ? "" : c.expected) << c.name;
+        ASSERT_TRUE(DropChoice(4));
+        saveAnswer = other;
+        boxes.clear();
+        commands.Execute(ID_FILE_SAVE);
+        EXPECT_EQ(Text(c.expected), WriteMatchFile(view->Game(), false)) << c.name;
+        EXPECT_EQ(boxes.size(), c.expected == other ? 1u : 0u) << c.name << ": asked";
+        EXPECT_EQ(std::filesystem::exists(other), c.expected == other) << c.name;
+        std::filesystem::remove(other);
+    }
+    EXPECT_TRUE(warnings.empty());
+}
+
+// The boxes open where the last match was saved or opened, else in the home folder; Save As
+// proposes the match's own file.
+TEST_F(MatchFilesTest, TheFileBoxesOpenInTheLastMatchesFolderAndSaveAsProposesTheOwnFile) {
+    const std::string home = System::HomeFolder();
+    const std::string mine = folder.filePath("mine").toStdString();
+    const std::string theirs = folder.filePath("theirs").toStdString();
+    std::filesystem::create_directories(mine);
+    std::filesystem::create_directories(theirs);
+    StartMatch(0, 1);
+    commands.Execute(ID_FILE_OPEN);
+    commands.Execute(ID_FILE_SAVE_AS);
+    EXPECT_EQ(boxes, (std::vector<FileBox>{{home, ""}, {home, ""}})) << "nothing saved or opened";
+    boxes.clear();
+    saveAnswer = mine + "/first.kazuro";
+    commands.Execute(ID_FILE_SAVE_AS);
+    EXPECT_EQ(matchFolder, mine);
+    saveAnswer.clear();
+    commands.Execute(ID_FILE_SAVE_AS);
+    commands.Execute(ID_FILE_OPEN);
+    StartMatch(0, 1);
+    commands.Execute(ID_FILE_SAVE_AS);
+    EXPECT_EQ(boxes,
+              (std::vector<FileBox>{{home, ""}, {mine, "first.kazuro"}, {mine, ""}, {mine, ""}}));
+    std::filesystem::copy_file(mine + "/first.kazuro", theirs + "/second.kazuro");
+    openAnswer = theirs + "/second.kazuro";
+    commands.Execute(ID_FILE_OPEN);
+    EXPECT_EQ(matchFolder, theirs) << "an opened match's folder";
+    boxes.clear();
+    commands.Execute(ID_FILE_SAVE_AS);
+    EXPECT_EQ(boxes, (std::vector<FileBox>{{theirs, "second.kazuro"}}));
+    std::filesystem::remove_all(theirs);
+    boxes.clear();
+    openAnswer.clear();
+    commands.Execute(ID_FILE_OPEN);
+    EXPECT_EQ(boxes, (std::vector<FileBox>{{home, ""}})) << "a folder that has gone";
+    EXPECT_TRUE(warnings.empty());
+}
+
+// A name given on the command line is relative to the folder the program started in; the match
+// keeps its file whole, for Save in this run and for Continue in a later one.
+TEST_F(MatchFilesTest, AFileNamedRelativeToTheStartFolderBelongsToTheMatchByItsWholePath) {
+    const std::string path = folder.filePath("given.kazuro").toStdString();
+    StartMatch(0, 1);
+    saveAnswer = path;
+    commands.Execute(ID_FILE_SAVE);
+    const std::filesystem::path started = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path().toStdString());
+    const bool opened = document->OnOpenDocument("given.kazuro");
+    std::filesystem::current_path(started);
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(document->GetPathName(), path);
+    EXPECT_EQ(matchFolder, folder.path().toStdString());
+}
+
 TEST_F(MatchFilesTest, SavingAndOpeningNeedAMatchOrAFileAndACancelledBoxDoesNothing) {
     EXPECT_FALSE(commands.State(ID_FILE_SAVE).IsEnabled());
     EXPECT_FALSE(commands.State(ID_FILE_SAVE_AS).IsEnabled());
@@ -135,7 +238,7 @@ TEST_F(MatchFilesTest, AFileThatCannotBeOpenedIsNamedWithWhyAndTheMatchOnTheBoar
         std::string why;
     };
     const Case cases[] = {
-        {broken, "line 5: undo: nothing can be undone"},
+        {broken, "line 5: undo: there is no move to take back"},
         {large, "the file is larger than a match file can be (16 KB)"},
         {folder.filePath("missing.kazuro").toStdString(), "No such file or directory"},
     };
@@ -155,6 +258,96 @@ TEST_F(MatchFilesTest, AFileThatCannotBeOpenedIsNamedWithWhyAndTheMatchOnTheBoar
     EXPECT_EQ(Text(mine), WriteMatchFile(view->Game(), false))
         << "the match still belongs to its own file";
 }
+
+// Before any match, and after a match that could not be opened at start-up, no match is on the
+// board to stay as it was: the refusal says only what it could not open, and why.
+TEST_F(MatchFilesTest, ARefusalWithNoMatchOnTheBoardSaysNothingOfOne) {
+    const std::string missing = folder.filePath("missing.kazuro").toStdString();
+    openAnswer = missing;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        warnings.clear();
+        commands.Execute(ID_FILE_OPEN);
+        EXPECT_EQ(warnings, std::vector<std::string>{"The match in \"" + missing +
+                                                     "\" cannot be opened:\nNo such file or "
+                                                     "directory."});
+        EXPECT_FALSE(view->Game().IsMatchRunning());
+    }
+}
+
+namespace {
+
+// A match file that is refused, and why, in English and in Japanese.
+struct Reason {
+    const char* name;
+    std::string lines;
+    std::string english;
+    std::string japanese;
+};
+
+// The deal of the example of the README: 10 . 8 . 12 on the first row, 3 . 25 . 20 on the
+// third.
+const std::string kDealt = "# kazuro match 1\nnew_match 0 1 10 3 17 8 25 1 12 20 5\n";
+
+const Reason kReasons[] = {
+    {"a number the square refuses", kDealt + "place 1 0 9\nplace 0 1 13\n",
+     "line 4: place: 13 does not fit row 2, column 1, which takes 4 to 9",
+     "4 行目: place: 13 は 2 行 1 列に置けません。そのマスに置けるのは 4 から 9 までです"},
+    {"a square that holds a number", kDealt + "place 2 2 9\n",
+     "line 3: place: 9 does not fit row 3, column 3, which holds 25 already",
+     "3 行目: place: 9 は 3 行 3 列に置けません。そのマスにはすでに 25 があります"},
+    {"a square with no number on both sides", kDealt + "place 1 1 9\n",
+     "line 3: place: 9 does not fit row 2, column 2, which takes no number until its row or its "
+     "column has numbers on both sides of it",
+     "3 行目: place: 9 は 2 行 2 列に置けません。そのマスの行か列で両隣に数が並ぶまで、何も置け"
+     "ません"},
+    {"a truncated line", kDealt + "place 1 0\n", "line 3: place takes 3 numbers, not 2",
+     "3 行目: place には数が 3 個要りますが、2 個あります"},
+    {"a level of no game", "# kazuro match 1\nnew_match 9 1 10 3 17 8 25 1 12 20 5\n",
+     "line 2: new_match: the level must be 0 to 5, not 9",
+     "2 行目: new_match: レベルは 0 から 5 までです。9 は範囲外です"},
+    {"a seed that is no number", "# kazuro match 1\nnew_match 0 1 10 3 17 8 25 1 12 20 x\n",
+     "line 2: new_match: seed 9 must be a whole number, not x",
+     "2 行目: new_match: 最初に置く 9 番目の数は整数で書きます。x は整数ではありません"},
+    {"a number on the board", kDealt + "place 1 0 25\n",
+     "line 3: place: 25 is on the board already", "3 行目: place: 25 はすでに盤の上にあります"},
+    {"an empty file", "", "the file is empty", "ファイルが空です"},
+};
+
+void PrintTo(const Reason& reason, std::ostream* out) {
+    *out << reason.name;
+}
+
+class RefusedMatchFile : public MatchFilesTest, public ::testing::WithParamInterface<Reason> {
+protected:
+    void TearDown() override {
+        QLocale::setDefault(QLocale::system());
+        MatchFilesTest::TearDown();
+    }
+};
+
+} // namespace
+
+// The reason is the program's own, in the person's language, and says in plain words what is
+// wrong: for a move, which number, which square, counted from 1, and what the square takes.
+TEST_P(RefusedMatchFile, IsToldInThePersonsLanguage) {
+    const std::string path = folder.filePath("refused.kazuro").toStdString();
+    std::ofstream(path, std::ios::binary) << GetParam().lines;
+    StartMatch(0, 1);
+    openAnswer = path;
+    commands.Execute(ID_FILE_OPEN);
+    EXPECT_EQ(warnings, std::vector<std::string>{"The match in \"" + path +
+                                                 "\" cannot be opened:\n" + GetParam().english +
+                                                 ".\nThe match on the board is as it was."});
+    warnings.clear();
+    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+    commands.Execute(ID_FILE_OPEN);
+    EXPECT_EQ(warnings,
+              std::vector<std::string>{"\"" + path + "\" の対局を開けません:\n" +
+                                       GetParam().japanese + "。\n盤上の対局はそのままです。"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Reasons, RefusedMatchFile, ::testing::ValuesIn(kReasons),
+                         CaseName<Reason>);
 
 TEST_F(MatchFilesTest, ASaveThatFailsSaysWhyAndLeavesTheEarlierFileAsItWas) {
     const std::string path = folder.filePath("saved.kazuro").toStdString();
@@ -294,16 +487,14 @@ TEST_P(MatchFileThatIsNoFile, IsRefusedAtOnceByOpenAndByContinue) {
     GetParam().make(path, held);
     openAnswer = path;
     EXPECT_EQ(Refusal(ID_FILE_OPEN), "reported: The match in \"" + path +
-                                         "\" cannot be opened:\nit is not a regular file.\nThe "
-                                         "match on the board is as it was.");
+                                         "\" cannot be opened:\nit is not a regular file.");
 
     std::filesystem::create_directories(stateFolder);
     std::filesystem::rename(path, document->KeptMatchPath());
     Restart();
     ASSERT_TRUE(commands.State(ID_GAME_CONTINUE).IsEnabled());
     EXPECT_EQ(Refusal(ID_GAME_CONTINUE), "reported: The match in \"" + document->KeptMatchPath() +
-                                             "\" cannot be opened:\nit is not a regular "
-                                             "file.\nThe match on the board is as it was.");
+                                             "\" cannot be opened:\nit is not a regular file.");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MatchFileThatIsNoFile, ::testing::ValuesIn(kNoMatchFiles),

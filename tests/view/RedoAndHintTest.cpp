@@ -128,6 +128,51 @@ TEST_F(RedoAndHintTest, TheHintIsTheEnginesLevelFourChoiceMarkedUntilTheNextMove
     EXPECT_EQ(CountPixels(*Screen(), {0, 0, kSceneWidth, kSceneHeight}, kHintGreen), 0);
 }
 
+// The player learns what a hint costs when it costs something: at the first hint of a match
+// that could still earn the result box, once.
+TEST_F(RedoAndHintTest, TheFirstHintOfAMatchThatCouldEarnTheResultBoxSaysItCanNoLonger) {
+    struct Case {
+        const char* name;
+        int level;
+        int rounds;
+        int undo;
+        int navi;
+        bool told;
+    };
+    const Case cases[] = {
+        {"a match that could earn it", kMaxLevel, kMaxRounds, 0, 0, true},
+        {"a lower level", kMaxLevel - 1, kMaxRounds, 0, 0, false},
+        {"fewer rounds", kMaxLevel, kMaxRounds - 1, 0, 0, false},
+        {"undo on", kMaxLevel, kMaxRounds, 1, 0, false},
+        {"navigation on", kMaxLevel, kMaxRounds, 0, 1, false},
+    };
+    const std::vector<std::string> notice = {
+        "A match in which a hint is shown earns no result box."};
+    for (const Case& c : cases) {
+        told.clear();
+        StartMatch(c.level, c.rounds, c.undo, c.navi);
+        Draw();
+        commands.Execute(ID_GAME_HINT);
+        EXPECT_EQ(told, c.told ? notice : std::vector<std::string>{}) << c.name;
+        ASSERT_TRUE(view->Hint().has_value()) << c.name;
+        const Move hint = *view->Hint();
+        Drop(hint.number, hint.col, hint.row);
+        Draw();
+        commands.Execute(ID_GAME_HINT);
+        EXPECT_EQ(told.size(), c.told ? 1u : 0u) << c.name << ": told again";
+    }
+    // A match whose file records a hint could earn nothing any more.
+    const std::string path = folder.filePath("hinted.kazuro").toStdString();
+    saveAnswer = path;
+    commands.Execute(ID_FILE_SAVE);
+    StartMatch(kMaxLevel, kMaxRounds, 0, 0);
+    told.clear();
+    openAnswer = path;
+    commands.Execute(ID_FILE_OPEN);
+    commands.Execute(ID_GAME_HINT);
+    EXPECT_TRUE(told.empty()) << "a match from a file that records a hint";
+}
+
 TEST_F(RedoAndHintTest, AHintIsOfferedOnlyWhileAPersonIsToMoveInARound) {
     EXPECT_FALSE(Enabled(commands, ID_GAME_HINT)) << "no match";
     StartMatch(0, 1);
@@ -148,5 +193,35 @@ TEST_F(RedoAndHintTest, AnUndoARedoOrANewRoundTakesTheHintAway) {
         ASSERT_TRUE(Enabled(commands, id)) << id;
         commands.Execute(id);
         EXPECT_FALSE(view->Hint().has_value()) << id;
+    }
+}
+
+// A drop the square refuses places nothing, so the round that Redo fills after it ends as any
+// round Redo fills: on its last picture, without the finish cue and animation again.
+TEST_F(RedoAndHintTest, ARedoThatFillsTheBoardAfterARefusedDropPresentsNoRoundEnd) {
+    for (bool byKeys : {false, true}) {
+        StartMatch(0, 2);
+        while (DropChoice(3)) {
+            Draw();
+        }
+        commands.Execute(ID_GAME_UNDO);
+        ASSERT_FALSE(view->Game().IsBoardFull());
+        // The top left square holds a seed, which refuses every number.
+        const int number = g_tray[0];
+        if (byKeys) {
+            PlayByKeys({0, 0, number});
+        } else {
+            Drop(number, 0, 0);
+        }
+        Draw();
+        ASSERT_TRUE(TrayHolds(number)) << "the drop was refused";
+        const size_t cues = sound.log.size();
+        const size_t pauses = clock.pauses.size();
+        commands.Execute(ID_GAME_REDO);
+        Draw();
+        ASSERT_TRUE(view->Game().IsBoardFull());
+        EXPECT_EQ(CuesSince(cues), (std::vector<std::string>{"cue 136"}))
+            << (byKeys ? "by keys" : "by the mouse");
+        EXPECT_EQ(clock.pauses.size(), pauses) << "an animation ran";
     }
 }

@@ -4,6 +4,7 @@
 #include "CommandIds.h"
 #include "MatchSetup.h"
 #include "MessageBox.h"
+#include "SceneColours.h"
 #include "SceneGeometry.h"
 #include "Tray.h"
 
@@ -26,11 +27,19 @@ void ViewTest::Restart() {
     CDocServices documentServices;
     documentServices.matchSeed = [] { return 1u; };
     documentServices.stateFolder = [this] { return stateFolder; };
-    documentServices.askOpenPath = [this](const std::string&, const std::string&) {
+    documentServices.askOpenPath = [this](const std::string&, const std::string&,
+                                          const std::string& folder) {
+        boxes.push_back({folder, ""});
         return openAnswer;
     };
     documentServices.askSavePath = [this](const std::string&, const std::string&,
-                                          const std::string&) { return saveAnswer; };
+                                          const std::string&, const std::string& folder,
+                                          const std::string& name) {
+        boxes.push_back({folder, name});
+        return saveAnswer;
+    };
+    documentServices.matchFolder = [this] { return matchFolder; };
+    documentServices.keepMatchFolder = [this](const std::string& folder) { matchFolder = folder; };
     documentServices.warn = [this](const std::string& text) { warnings.push_back(text); };
     document = std::make_unique<CKazuroDoc>(std::move(documentServices));
     CViewServices services{sound, clock, Pictures(), [this] { return folder.path().toStdString(); },
@@ -44,6 +53,7 @@ void ViewTest::Restart() {
     services.runResult = [this](int playerTotal, int computerTotal) {
         resultBoxes.emplace_back(playerTotal, computerTotal);
     };
+    services.tell = [this](const std::string& text) { told.push_back(text); };
     view = std::make_unique<CKazuroView>(std::move(services), *document);
     view->Create(window);
     view->RegisterCommands(commands);
@@ -149,4 +159,22 @@ bool ViewTest::DropChoice(unsigned choice) {
 
 std::vector<std::string> ViewTest::CuesSince(size_t start) const {
     return {sound.log.begin() + static_cast<long>(start), sound.log.end()};
+}
+
+std::vector<bool> ViewTest::DrawWatchingRefusal(int col, int row, const std::string& screenshot) {
+    const ScenePoint at = SquareToPixel(col, row);
+    std::vector<bool> ringed;
+    clock.onSleep = [&](int) {
+        const auto screen = Screen();
+        const bool ring =
+            screen->PixelAt(at.x - 1, at.y - 1) == kRefusalRed &&
+            screen->PixelAt(at.x + kTileSize + 1, at.y + kTileSize / 2) == kRefusalRed;
+        if (ring && !screenshot.empty() && std::count(ringed.begin(), ringed.end(), true) == 0) {
+            SaveScreenshot(*screen, screenshot);
+        }
+        ringed.push_back(ring);
+    };
+    Draw();
+    clock.onSleep = nullptr;
+    return ringed;
 }

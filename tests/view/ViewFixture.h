@@ -76,6 +76,10 @@ protected:
     // and false with a failure when the drop placed nothing.
     bool DropChoice(unsigned choice);
     std::vector<std::string> CuesSince(size_t start) const;
+    // Draws once and gives, for each pause of the repaint, whether the square was ringed in the
+    // red of a refusal as the pause began; the first ringed screen is kept as the screenshot
+    // named, when one is.
+    std::vector<bool> DrawWatchingRefusal(int col, int row, const std::string& screenshot = {});
 
     QTemporaryDir folder;
     CueRecorder sound;
@@ -85,10 +89,20 @@ protected:
     std::function<void(Settings&)> boxEdits;
     int boxAnswer = 1;
     std::vector<std::pair<int, int>> resultBoxes;
-    // What the view told the person, and the files its file boxes are answered with.
+    // What the view and the document told the person, and the files its file boxes are
+    // answered with.
+    std::vector<std::string> told;
     std::vector<std::string> warnings;
     std::string openAnswer;
     std::string saveAnswer;
+    // Each file box's folder and the name it proposed, and the folder kept for them.
+    struct FileBox {
+        std::string folder;
+        std::string name;
+        friend bool operator==(const FileBox&, const FileBox&) = default;
+    };
+    std::vector<FileBox> boxes;
+    std::string matchFolder;
     // The state folder, below a folder of the test's own.
     QTemporaryDir stateHome;
     std::string stateFolder;
