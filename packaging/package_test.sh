@@ -6,7 +6,8 @@
 # chroot, mounts); all mounts live in a mount namespace of their own, so none outlives the test.
 #   package_test.sh DEB WORK_FOLDER
 # The root that debootstrap made first is kept in WORK_FOLDER and unpacked afresh by later runs;
-# KAZURO_DEBIAN_MIRROR names another Debian mirror to fetch it from.
+# KAZURO_DEBIAN_MIRROR names another Debian mirror to fetch it from, KAZURO_APT_ARCHIVE a
+# folder of downloaded packages to share (scripts/fresh-root-lib.sh).
 set -u
 if [ -z "${KAZURO_PACKAGE_TEST_NAMESPACE:-}" ]; then
     [ "$(id -u)" -eq 0 ] || { echo "FAIL: the package test needs root" >&2; exit 1; }
@@ -15,22 +16,13 @@ fi
 
 DEB=$(realpath "$1")
 WORK=$(realpath -m "$2")
-MIRROR=${KAZURO_DEBIAN_MIRROR:-http://deb.debian.org/debian}
 HERE=$(dirname "$(realpath "$0")")
 SOURCE=$(dirname "$HERE")
 PROGRAM="$WORK/kazuro-in-root"
 ROOT="$WORK/root"
 . "$SOURCE/tests/e2e/lib.sh"
-
-# Leaves nothing mounted under the root, then removes it without ever crossing into a mount.
-remove_root() {
-    local mount
-    for mount in $(findmnt -rn -o TARGET | grep -F "$ROOT/" | sort -r); do
-        umount -l "$mount"
-    done
-    rm -rf --one-file-system "$ROOT"
-}
-trap 'cleanup; remove_root' EXIT
+. "$SOURCE/scripts/fresh-root-lib.sh"
+trap 'cleanup; fresh_root_remove "$ROOT"' EXIT
 
 step() {
     echo "== $* ($SECONDS s)"
@@ -39,19 +31,9 @@ step() {
 # A fresh minimal root; its first debootstrap is kept in the work folder, so a second run
 # unpacks it instead of fetching it again.
 make_root() {
-    local pristine="$WORK/bookworm-minbase.tar"
-    remove_root
-    mkdir -p "$ROOT"
-    if [ ! -s "$pristine" ]; then
-        debootstrap --variant=minbase bookworm "$ROOT" "$MIRROR" >"$WORK/debootstrap.log" 2>&1 ||
-            fail "debootstrap failed: $(tail -5 "$WORK/debootstrap.log")"
-        tar -C "$ROOT" --numeric-owner -cf "$pristine.part" . && mv "$pristine.part" "$pristine"
-    else
-        tar -C "$ROOT" --numeric-owner -xf "$pristine"
-    fi
-    mount -t proc proc "$ROOT/proc"
-    mount --bind /dev "$ROOT/dev"
-    mount -t tmpfs tmpfs "$ROOT/dev/shm"
+    fresh_root_make "$ROOT" "$WORK/bookworm-minbase.tar" "$WORK/debootstrap.log" ||
+        fail "no fresh root"
+    fresh_root_mount "$ROOT" || fail "the fresh root's system folders could not be mounted"
     # The test's scratch folder (its launcher, sound socket, game folder) at the same path
     # inside the root as outside.
     mkdir -p "$ROOT$SCRATCH"
@@ -59,8 +41,7 @@ make_root() {
 }
 
 in_root() {
-    chroot "$ROOT" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 \
-        DEBIAN_FRONTEND=noninteractive "$@"
+    fresh_root_run "$ROOT" "$@"
 }
 
 install_package() {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building Kazuro needs ("test": and testing it, its package
-# included; "package": and making its package; "art": and redrawing its artwork), only those
-# that are missing, through sudo when not run as root.
+# included; "package": and making its package; "art": and redrawing its artwork; "ci": instead,
+# what the machine that runs .ci/run needs to make a fresh root and watch the game's window),
+# only those that are missing, through sudo when not run as root.
 set -euo pipefail
 
 packages=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
@@ -12,9 +13,11 @@ case "${1:-}" in
                      man-db appstream desktop-file-utils dpkg-dev debootstrap clang-format
                      clang libclang-rt-14-dev shared-mime-info libxml2-utils
                      x11-utils openbox sway grim jq wl-clipboard libwayland-dev
-                     libxkbcommon-dev at-spi2-core dbus-daemon python3-gi gir1.2-atspi-2.0 gdb) ;;
-    package) packages+=(dpkg-dev) ;;
+                     libxkbcommon-dev at-spi2-core dbus-daemon python3-gi gir1.2-atspi-2.0
+                     dbus-bin python3 perl file git gdb) ;;
+    package) packages+=(dpkg-dev file) ;;
     art) packages+=(fonts-aoyagi-kouzan-t qt6-svg-dev) ;;
+    ci) packages=(git debootstrap xvfb xdotool x11-utils imagemagick openbox) ;;
 esac
 
 missing=()
