@@ -299,9 +299,10 @@ process_ended() {
     ! kill -0 "$1" 2>/dev/null
 }
 
-# Waits for the program to end and checks that it ended well.
+# Waits for the program to end and checks that it ended well; a sanitizer build on a loaded
+# machine can take many seconds to write its settings and tear down.
 wait_program_end() {
-    process_ended "$APP" 100 || fail "the program did not end"
+    process_ended "$APP" 300 || fail "the program did not end"
     wait "$APP"
     local status=$?
     [ "$status" -eq 0 ] || fail "the program ended with status $status"

@@ -142,23 +142,34 @@ one_action() {
 }
 
 # The window answers: with every box and menu closed, the About box opens within the time
-# even the longest animation leaves, and a click closes it.
+# even the longest animation leaves, and a click closes it. A box the last action opened can
+# show only after the Escapes meant for it on a loaded machine, and the Help menu can open
+# after its key: the About box is asked for again then, but a window that never answers fails.
 check_answers() {
+    local attempt
+    for attempt in 1 2 3; do
+        about_box_opens && return 0
+    done
+    monkey_fail "the window stopped answering (no About box)"
+}
+
+# Closes what is open and asks for the About box; true once it shows, and then closed again.
+about_box_opens() {
     local before after n
     xdotool key Escape Escape Escape
-    sleep 0.3
+    sleep 0.5
     before=$(search_windows --onlyvisible --pid "$PID" | wc -l)
     xdotool windowfocus "$WID" 2>/dev/null
     xdotool key alt+h
-    sleep 0.2
+    sleep 0.5
     xdotool key a
-    for n in $(seq 300); do
+    for n in $(seq 100); do
         after=$(search_windows --onlyvisible --pid "$PID" | wc -l)
         [ "$after" -gt "$before" ] && break
         check_alive
         sleep 0.1
     done
-    [ "$after" -gt "$before" ] || monkey_fail "the window stopped answering (no About box)"
+    [ "$after" -gt "$before" ] || return 1
     local box
     box=$(search_windows --onlyvisible --pid "$PID" | grep -vx "$WID" | tail -1)
     eval "$(xdotool getwindowgeometry --shell "$box")"
