@@ -65,7 +65,7 @@ void CKazuroDoc::OnFileSaveAs() {
     const std::filesystem::path own(m_strPathName);
     const std::string path = m_services.askSavePath(
         LoadString(IDS_SAVE_MATCH_TITLE), MatchFileFilter(), kMatchFileExtension,
-        own.empty() ? BoxFolder() : own.parent_path().string(), own.filename().string());
+        BoxFolder(own.parent_path().string()), own.filename().string());
     if (!path.empty())
         OnSaveDocument(path);
 }
@@ -104,12 +104,15 @@ void CKazuroDoc::BelongsTo(const std::string& path) {
         m_services.keepMatchFolder(std::filesystem::path(m_strPathName).parent_path().string());
 }
 
-// The folder of the match last saved or opened, while it is one, else the home folder.
-std::string CKazuroDoc::BoxFolder() const {
+// The first of these that is still a folder: the one given, the folder of the match last saved
+// or opened, the home folder.
+std::string CKazuroDoc::BoxFolder(const std::string& preferred) const {
     const std::string kept = m_services.matchFolder ? m_services.matchFolder() : std::string();
-    std::error_code error;
-    if (!kept.empty() && std::filesystem::is_directory(kept, error))
-        return kept;
+    for (const std::string& folder : {preferred, kept}) {
+        std::error_code error;
+        if (!folder.empty() && std::filesystem::is_directory(folder, error))
+            return folder;
+    }
     return System::HomeFolder();
 }
 

@@ -99,7 +99,7 @@ private:
     bool WriteMatchTo(const std::string& path, int failureText, const std::string& file = {}) const;
     // The match's file is now path, whose folder the file boxes open in from now on.
     void BelongsTo(const std::string& path);
-    std::string BoxFolder() const;
+    std::string BoxFolder(const std::string& preferred = {}) const;
     bool IsMidMatch() const;
     void KeepMatch();
     void ForgetKeptMatch();

@@ -192,6 +192,10 @@ TEST_F(MatchFilesTest, TheFileBoxesOpenInTheLastMatchesFolderAndSaveAsProposesTh
     openAnswer.clear();
     commands.Execute(ID_FILE_OPEN);
     EXPECT_EQ(boxes, (std::vector<FileBox>{{home, ""}})) << "a folder that has gone";
+    boxes.clear();
+    commands.Execute(ID_FILE_SAVE_AS);
+    EXPECT_EQ(boxes, (std::vector<FileBox>{{home, "second.kazuro"}}))
+        << "the match's own folder has gone";
     EXPECT_TRUE(warnings.empty());
 }
 
