@@ -8,6 +8,7 @@
 #include "FileSizeLimit.h"
 #include "MatchFile.h"
 #include "MatchLimits.h"
+#include "MatchProblemText.h"
 #include "MatchSetup.h"
 #include "System.h"
 #include "ViewFixture.h"
@@ -355,6 +356,29 @@ TEST_P(RefusedMatchFile, IsToldInThePersonsLanguage) {
 
 INSTANTIATE_TEST_SUITE_P(Reasons, RefusedMatchFile, ::testing::ValuesIn(kReasons),
                          CaseName<Reason>);
+
+// Every problem, with every argument a number can be, is worded whole in both languages: each
+// place its text names is filled.
+TEST(MatchProblemText, FillsEveryPlaceOfEveryProblemInBothLanguages) {
+    MatchFileError error{
+        3, MatchProblem::TooLarge, "place", "x", Argument::Level, 2, 4, 9, 3, 2, 16384, {1, 2, 13},
+        25};
+    for (const char* language : {"en_GB", "ja_JP"}) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(language)));
+        for (int problem = 0; problem <= static_cast<int>(MatchProblem::NothingToUndo); ++problem) {
+            for (int argument = 0; argument <= static_cast<int>(Argument::Y); ++argument) {
+                error.problem = static_cast<MatchProblem>(problem);
+                error.argument = static_cast<Argument>(argument);
+                const std::string text = MatchProblemText(error);
+                EXPECT_NE(text, "") << language << " problem " << problem;
+                EXPECT_EQ(text.find('%'), std::string::npos)
+                    << language << " problem " << problem << " argument " << argument << ": "
+                    << text;
+            }
+        }
+    }
+    QLocale::setDefault(QLocale::system());
+}
 
 TEST_F(MatchFilesTest, ASaveThatFailsSaysWhyAndLeavesTheEarlierFileAsItWas) {
     const std::string path = folder.filePath("saved.kazuro").toStdString();
