@@ -2,7 +2,6 @@
 #pragma once
 
 #include "CWorkBoard.h"
-#include "Tray.h"
 
 #include <bit>
 #include <cstdint>

@@ -35,22 +35,17 @@
 #include <algorithm>
 #include <bit>
 #include <cassert>
-#include <limits>
-#include <utility>
 
 namespace {
 
-// The numbers of the tray that fit some empty square of the position.
+// The numbers of the tray that fit some empty square of the position: an occupied square fits
+// none.
 std::uint32_t FittingNumbers(const CMasterPosition& position) {
-    std::uint32_t fitting = 0;
-    for (std::uint32_t squares = position.Board().EmptySquares(); squares != 0;
-         squares &= squares - 1)
-        fitting |= position.Fits(std::countr_zero(squares));
-    return fitting;
+    return position.Board().Fitting() & position.Tray();
 }
 
 int Largest(std::uint32_t numbers) {
-    return 31 - std::countl_zero(numbers);
+    return std::bit_width(numbers) - 1;
 }
 
 } // namespace
@@ -107,7 +102,6 @@ MasterMove CMasterSearch::Deepen() {
         chosen = m_rootBest;
         m_value = value;
         m_depth = depth;
-        m_mayStop = true;
         previousCost = lastCost;
         lastCost = m_nodes - start;
         if (!m_reachedHorizon) {
@@ -193,8 +187,9 @@ bool CMasterSearch::Wins(int ply, int lead) {
     return Negamax(ply, kMaxPly, -lead, -lead + 1) > -lead;
 }
 
+// The first depth always runs to its end, so that there is a move to play.
 bool CMasterSearch::Spent() {
-    if (!m_aborted && ++m_nodes > m_budget && m_mayStop)
+    if (!m_aborted && ++m_nodes > m_budget && m_depth > 0)
         m_aborted = true;
     return m_aborted;
 }
@@ -211,11 +206,12 @@ int CMasterSearch::Negamax(int ply, int depth, int alpha, int beta) {
     if (ply > 0 && depth == 1)
         return Frontier(ply, beta);
     int known = 0;
+    // The root searches on, for it must name its move: the best of the depth before first.
     MasterMove remembered{};
-    if (Recall(ply, depth, alpha, beta, known, remembered))
-        return known;
     if (ply == 0)
         remembered = m_rootFirst;
+    else if (Recall(ply, depth, alpha, beta, known, remembered))
+        return known;
 
     const bool horizonBefore = m_reachedHorizon;
     m_reachedHorizon = false;
@@ -344,8 +340,7 @@ bool CMasterSearch::Recall(int ply, int depth, int alpha, int beta, int& value, 
     if (!entry)
         return false;
     best = entry->move;
-    // The root searches on, for it must name its move.
-    if (ply == 0 || entry->depth < depth)
+    if (entry->depth < depth)
         return false;
     const bool decides = entry->bound == Bound::kExact ||
                          (entry->bound == Bound::kLower && entry->value >= beta) ||

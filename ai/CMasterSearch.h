@@ -79,8 +79,6 @@ private:
 
     std::int64_t m_budget;
     std::int64_t m_nodes = 0;
-    // The first depth always runs to its end, so that there is a move to play.
-    bool m_mayStop = false;
     bool m_aborted = false;
     // Whether the search below the current position stopped at the horizon anywhere.
     bool m_reachedHorizon = false;

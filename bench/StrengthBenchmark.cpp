@@ -78,7 +78,7 @@ struct GameRecord {
     int pointsB;
 };
 
-Move MasterMove(CGame& game, std::int64_t budget, std::vector<MasterMoveRecord>& records) {
+Move MasterChoice(CGame& game, std::int64_t budget, std::vector<MasterMoveRecord>& records) {
     const std::clock_t start = std::clock();
     CMasterSearch search(budget);
     CopyMatch(game, search);
@@ -91,7 +91,7 @@ Move MasterMove(CGame& game, std::int64_t budget, std::vector<MasterMoveRecord>&
 
 Move Choose(int player, CGame& game, std::int64_t budget, std::vector<MasterMoveRecord>& records) {
     if (player == kMasterLevel)
-        return MasterMove(game, budget, records);
+        return MasterChoice(game, budget, records);
     if (player == kTwoPly)
         return TwoPlyMove(game);
     return game.ChooseMove(player);

@@ -12,11 +12,10 @@ namespace {
 
 // The most points one move of the side to move scores.
 int BestPoints(const CMasterPosition& position) {
+    const std::uint32_t lasting = position.Lasting();
     int best = 0;
-    position.ForEachMove([&](const MasterMove& move) {
-        CMasterPosition after = position;
-        best = std::max(best, after.Play(move));
-    });
+    position.ForEachMove(
+        [&](const MasterMove& move) { best = std::max(best, position.Points(move, lasting)); });
     return best;
 }
 
