@@ -16,16 +16,6 @@ folder=$(game_folder game)
 elsewhere="$SCRATCH/elsewhere"
 mkdir -p "$elsewhere"
 
-# Answers the file box of this caption with the name typed, relative to the folder the box
-# shows.
-answer_with_name() {
-    focus_box "$2"
-    xdotool key --delay 20 ctrl+a
-    xdotool type --delay 20 "$1"
-    sleep 0.3
-    xdotool key Return
-}
-
 # Fails if a box besides the main window shows a second and a half after the keys.
 no_box_after() {
     keys "$@"
@@ -43,8 +33,7 @@ keys ctrl+n
 confirm_box "New Game"
 settled_shot dealt
 keys ctrl+shift+s
-answer_with_name first.kazuro "Save the Match"
-box_closed "Save the Match"
+answer_file_box first.kazuro "Save the Match"
 wait_for_file "$HOME/first.kazuro"
 [ ! -e "$folder/first.kazuro" ] || fail "the file box opened in the folder the program started from"
 
@@ -73,8 +62,7 @@ done
 
 # Saved elsewhere, the match belongs there, and so do the boxes; the window closes on it.
 keys ctrl+shift+s
-answer_with_name "$elsewhere/second.kazuro" "Save the Match"
-box_closed "Save the Match"
+answer_file_box "$elsewhere/second.kazuro" "Save the Match"
 wait_for_file "$elsewhere/second.kazuro"
 keys Right Right Next Return
 # A press of the mouse on the bare panel below the tray takes the cursor away, as a new match
@@ -101,14 +89,13 @@ for _ in $(seq 50); do
 done
 [ "$(moves_in "$elsewhere/second.kazuro")" -eq 2 ] ||
     fail "Save after Continue did not write the match to its file: $(cat "$elsewhere/second.kazuro")"
-"$ENGINE" <"$elsewhere/second.kazuro" | grep '^?' && fail "the engine refused a line of the saved match"
+expect_engine_takes "$elsewhere/second.kazuro"
 
 # The next run's file box opens in that folder: a bare name opens the match saved there.
 keys ctrl+n
 confirm_box "New Game"
 keys ctrl+o
-answer_with_name second.kazuro "Open a Match"
-box_closed "Open a Match"
+answer_file_box second.kazuro "Open a Match"
 settled_shot reopened
 [ "$(differing_pixels continued reopened)" -eq 0 ] ||
     fail "the match opened by its bare name looks different in $(differing_pixels continued reopened) pixels"

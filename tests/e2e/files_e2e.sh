@@ -43,7 +43,7 @@ keys ctrl+shift+s
 answer_file_box "$again" "Save the Match"
 wait_for_file "$again"
 cmp -s "$saved" "$again" || fail "the opened match saves differently: $(diff "$saved" "$again")"
-"$ENGINE" <"$saved" | grep '^?' && fail "the engine refused a line of the saved match"
+expect_engine_takes "$saved"
 engine_show "$saved" | grep -q '^= round 1 rounds 2 level 1 player 0$' ||
     fail "the engine shows: $(engine_show "$saved")"
 keys ctrl+q

@@ -52,7 +52,7 @@ shown=$(engine_show "$match")
 echo "$shown" | grep -q '^state match-over' || fail "the round did not end: $shown"
 echo "$shown" | grep -q '^totals [1-9][0-9]* [1-9]' || fail "the match scored nothing: $shown"
 grep -q '^place ' "$match" || fail "the saved match holds no move"
-"$ENGINE" <"$match" | grep '^?' && fail "the engine refused a line of the saved match"
+expect_engine_takes "$match"
 settled_shot round-end
 
 keys alt+g

@@ -92,7 +92,7 @@ reopen() {
     answer_file_box "$saved" "Save the Match"
     wait_for_file "$saved"
     grep -q "^new_match 5 1 " "$saved" || fail "the saved match is not against Master: $(cat "$saved")"
-    "$ENGINE" <"$saved" | grep '^?' && fail "the engine refused a line of the saved match"
+    expect_engine_takes "$saved"
     menu_keys alt+g x
     wait_program_end
     tr -d '\r' <"$game/kazuro.ini" | grep -qx 'level=4' ||

@@ -125,6 +125,17 @@ wait_for_file() {
     fail "nothing was written to $1"
 }
 
+# kazuro-engine replays the match file to its end without refusing a line of it.
+expect_engine_takes() {
+    local answers status
+    answers=$("$ENGINE" <"$1")
+    status=$?
+    [ "$status" -eq 0 ] || fail "kazuro-engine ended with status $status on $1"
+    if grep -q '^?' <<<"$answers"; then
+        fail "the engine refused a line of $1: $(grep '^?' <<<"$answers")"
+    fi
+}
+
 # The engine's "show" of a match file replayed by kazuro-engine.
 engine_show() {
     { cat "$1"; echo show; } | "$ENGINE" | sed -n '/^= round/,/^state/p'

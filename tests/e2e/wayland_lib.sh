@@ -47,11 +47,12 @@ CONFIG
     fail "sway did not start: $(cat "$SCRATCH/sway.log")"
 }
 
-# Gives the output another size; the program sees its screen change.
+# Gives the output another size; the program sees its screen change. The hand's pointer moves
+# in the output's pixels, so a new size wants a new hand.
 resize_output() {
     OUTPUT_SIZE=$1
     swaymsg output HEADLESS-1 resolution "$1" >/dev/null || fail "the output cannot take $1"
-    restart_hand
+    start_hand
 }
 
 # The hand on the compositor started last; one hand at a time.
@@ -67,11 +68,6 @@ stop_hand() {
     exec {HAND[1]}>&-
     wait "$HAND_RUNNING" 2>/dev/null
     HAND_RUNNING=
-}
-
-# The hand's pointer moves in the output's pixels, so a new size wants a new hand.
-restart_hand() {
-    start_hand
 }
 
 # One command to the hand, answered once the compositor has taken it.
