@@ -283,15 +283,14 @@ std::variant<MatchRead, MatchFileError> ReadMatchFile(std::string_view bytes, un
     std::string_view rest = bytes;
     if (const std::string_view first = NextLine(rest); first != kMatchFileFormat)
         return AtLine(1, FormatProblem(first));
-    std::string file;
-    if (std::string_view after = rest; !rest.empty())
-        if (auto named = NamedFile(NextLine(after)))
-            file = std::move(*named);
 
     // The lines make a match of their own in the program's one tray, which keeps the numbers of
     // the match on the board until the file's match is whole.
     CTrayKeeper keeper;
     MatchRead read{std::make_unique<CGame>(), false};
+    std::string_view after = rest;
+    if (auto named = NamedFile(NextLine(after)))
+        read.file = std::move(*named);
     CEngine engine(*read.game, [matchSeed] { return matchSeed; });
     bool begun = false;
     for (int number = 2; !rest.empty(); ++number) {
@@ -318,7 +317,6 @@ std::variant<MatchRead, MatchFileError> ReadMatchFile(std::string_view bytes, un
     if (!begun)
         return Problem(MatchProblem::HoldsNoMatch);
     keeper.Release();
-    read.file = std::move(file);
     return read;
 }
 
