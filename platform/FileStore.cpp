@@ -5,8 +5,6 @@
 #include "StringIds.h"
 #include "StringTable.h"
 
-#include <QFile>
-
 #include <filesystem>
 
 namespace FileStore {
@@ -35,13 +33,16 @@ std::string Describe(const std::error_code& error) {
     return error.message();
 }
 
+// A name is the system's bytes, which need not be UTF-8, so it never goes through Qt's strings.
 bool Exists(const std::string& path) {
-    return QFile::exists(QString::fromStdString(path));
+    std::error_code error;
+    return std::filesystem::exists(path, error);
 }
 
 bool Remove(const std::string& path) {
-    const QString name = QString::fromStdString(path);
-    return QFile::remove(name) || !QFile::exists(name);
+    std::error_code error;
+    std::filesystem::remove(path, error);
+    return !error;
 }
 
 bool MakeFolder(const std::string& path, std::string& error) {

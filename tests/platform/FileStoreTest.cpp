@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FileStoreNoRegularFile, ::testing::ValuesIn(kNoR
                          CaseName<NoRegularFile>);
 
 // A file's name is the system's bytes, which need not be UTF-8.
-TEST_F(FileStoreTest, ReadsAndReplacesAFileWhoseNameIsNoUtf8) {
+TEST_F(FileStoreTest, ReadsReplacesAndRemovesAFileWhoseNameIsNoUtf8) {
     const std::string odd = folder.path().toStdString() + "/\xff\xfe m\xe9tch.kazuro";
     std::ofstream(odd, std::ios::binary) << "the earlier match";
     const auto read = FileStore::Read(odd, 100, error);
@@ -205,8 +205,10 @@ TEST_F(FileStoreTest, ReadsAndReplacesAFileWhoseNameIsNoUtf8) {
     const auto names = fs::directory_iterator(folder.path().toStdString());
     EXPECT_EQ(std::distance(fs::begin(names), fs::end(names)), 2)
         << "the fixture's file and the one of the odd name, and no new copy beside them";
-    // Qt's folder cannot name it to remove it.
-    fs::remove(odd);
+    EXPECT_TRUE(FileStore::Exists(odd));
+    EXPECT_TRUE(FileStore::Remove(odd));
+    EXPECT_FALSE(fs::exists(odd));
+    EXPECT_FALSE(FileStore::Exists(odd));
 }
 
 // Save As onto a link replaces the file the link leads to, wherever that is; the link stays.
