@@ -248,12 +248,14 @@ std::optional<std::string> ReplacedFile(const std::string& path, Links links,
         const std::optional<fs::path> target = Resolved(file, error);
         if (!target)
             return std::nullopt;
-        const fs::path folder = fs::canonical(FolderOf(path), error);
-        if (error)
-            return std::nullopt;
-        if (links == Links::WithinFolder && !LiesInside(*target, folder)) {
-            error = Refusal::LinkLeavesFolder;
-            return std::nullopt;
+        if (links == Links::WithinFolder) {
+            const fs::path folder = fs::canonical(FolderOf(path), error);
+            if (error)
+                return std::nullopt;
+            if (!LiesInside(*target, folder)) {
+                error = Refusal::LinkLeavesFolder;
+                return std::nullopt;
+            }
         }
         file = *target;
     }

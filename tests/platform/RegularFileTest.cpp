@@ -239,14 +239,15 @@ TEST_F(RegularFileTest, RemovesOnlyTheCopiesThatKilledWritesLeftOfTheSameFile) {
     EXPECT_EQ(FileText(Path("other/person.ini")), "a person's file");
 }
 
+// Read for others but not for the group: a mode no umask gives a new file.
 TEST_F(RegularFileTest, KeepsThePermissionsOfTheFileItReplaces) {
+    constexpr fs::perms kOdd =
+        fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read;
     Put("game/kazuro.ini", "old");
-    fs::permissions(Path("game/kazuro.ini"),
-                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    fs::permissions(Path("game/kazuro.ini"), kOdd);
     std::error_code error;
     ASSERT_TRUE(RegularFile::Replace(Path("game/kazuro.ini"), "new", Links::Anywhere, error));
-    EXPECT_EQ(fs::status(Path("game/kazuro.ini")).permissions(),
-              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(fs::status(Path("game/kazuro.ini")).permissions(), kOdd);
 }
 
 // A file the person made read-only is left as it is, as when it could not be opened to write.
