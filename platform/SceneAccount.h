@@ -46,4 +46,5 @@ struct SceneAccount {
     ScenePart news;
     // The square under the keyboard's cursor, which has the focus while the window has it.
     std::optional<int> cursorSquare;
+    friend bool operator==(const SceneAccount&, const SceneAccount&) = default;
 };

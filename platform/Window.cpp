@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -260,8 +261,8 @@ void Window::ReleaseCapture() {
     m_impl->captured = false;
 }
 
-void Window::Describe(const SceneAccount& account) {
-    m_impl->accessibility.Describe(account);
+void Window::Describe(SceneAccount account) {
+    m_impl->accessibility.Describe(std::move(account));
 }
 
 void Window::AnnounceNews() {

@@ -61,7 +61,7 @@ public:
 
     // Tells screen readers what the client area shows: the parts whose words changed, and the
     // square the keyboard's cursor went to, are signalled to them.
-    void Describe(const SceneAccount& account);
+    void Describe(SceneAccount account);
     // Has screen readers speak the news of the account described last.
     void AnnounceNews();
 

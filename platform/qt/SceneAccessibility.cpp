@@ -372,8 +372,10 @@ SceneAccessibility::~SceneAccessibility() {
 }
 
 // The scene's objects follow the account whether or not a screen reader listens yet; they are
-// signalled only to one that listens.
+// signalled only to one that listens. Most repaints leave the account as it was.
 void SceneAccessibility::Describe(SceneAccount account) {
+    if (account == m_account)
+        return;
     const SceneAccount before = std::exchange(m_account, std::move(account));
     if (m_interface)
         m_interface->MatchParts();
