@@ -30,19 +30,22 @@ protected:
     }
 };
 
+// A name of the system's bytes, as Qt names files.
+QString Decoded(const std::string& name) {
+    return QFile::decodeName(QByteArray::fromStdString(name));
+}
+
 // The file that saving to path replaces through a link in its place; empty when path is no
 // link or nothing is there to be replaced.
 QString ReplacedThroughLink(const QString& path) {
     const std::string name = QFile::encodeName(path).toStdString();
-    struct stat status {};
-    if (lstat(name.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
-        return {};
     std::error_code error;
     const std::optional<std::string> replaced =
         RegularFile::ReplacedFile(name, RegularFile::Links::Anywhere, error);
-    if (!replaced || stat(replaced->c_str(), &status) != 0)
+    struct stat status {};
+    if (!replaced || *replaced == name || stat(replaced->c_str(), &status) != 0)
         return {};
-    return QFile::decodeName(QByteArray::fromStdString(*replaced));
+    return Decoded(*replaced);
 }
 
 // A box for saving that, asked to save onto a link, names the file the save will replace:
@@ -77,11 +80,6 @@ private:
         return question.exec() == QMessageBox::Yes;
     }
 };
-
-// A name of the system's bytes, as Qt names files.
-QString Decoded(const std::string& name) {
-    return QFile::decodeName(QByteArray::fromStdString(name));
-}
 
 std::string Ask(QFileDialog& box) {
     const PlainTextMessages plain;
